@@ -1,0 +1,29 @@
+#pragma once
+// A block comment of the PHP source, kept so that it can travel with the
+// token that follows it and, through the grammar, with the node built from
+// that token.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace php::comment {
+
+class Comment {
+ public:
+  virtual ~Comment() = default;
+  // The comment's text exactly as the lexer cut it, delimiters included.
+  virtual const std::string& String() const = 0;
+};
+
+using CommentPtr = std::shared_ptr<const Comment>;
+
+// A list of comments in the order the lexer met them. A null pointer is an
+// absent list, distinct from a present empty one.
+using List = std::shared_ptr<const std::vector<CommentPtr>>;
+
+// Wraps a vector of comments as a present list.
+inline List MakeList(std::vector<CommentPtr> comments) {
+  return std::make_shared<const std::vector<CommentPtr>>(std::move(comments));
+}
+
+}  // namespace php::comment

@@ -1,0 +1,19 @@
+#pragma once
+#include "node/kind.h"
+
+namespace php::node::scalar {
+
+// A string or heredoc that interpolates: its literal pieces and the
+// interpolated expressions, in source order. Its walk never calls LeaveNode.
+class Encapsed final : public Kind<Encapsed> {
+ public:
+  NodeList Parts;
+  static constexpr auto Fields() { return std::tuple{Field("Parts", &Encapsed::Parts)}; }
+  static constexpr bool kWalkLeaves = false;
+};
+
+inline NodePtr NewEncapsed(NodeList Parts) {
+  return Build<Encapsed, &Encapsed::Parts>(std::move(Parts));
+}
+
+}  // namespace php::node::scalar
