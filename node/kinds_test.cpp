@@ -16,6 +16,7 @@
 #include "node/scalar/lnumber.h"
 #include "node/scalar/magic_constant.h"
 #include "node/scalar/string.h"
+#include "test/support/recorder.h"
 
 namespace php::node {
 namespace {
@@ -25,19 +26,7 @@ using name::NewName;
 using name::NewNamePart;
 using name::NewRelative;
 
-class Recorder : public Visitor {
- public:
-  bool EnterNode(const Node& n) override {
-    calls.push_back(std::string("enter ") + typeid(n).name());
-    return true;
-  }
-  Visitor* GetChildrenVisitor(std::string_view key) override {
-    calls.push_back("key " + std::string(key));
-    return this;
-  }
-  void LeaveNode(const Node& n) override { calls.push_back(std::string("leave ") + typeid(n).name()); }
-  std::vector<std::string> calls;
-};
+using testsupport::Recorder;
 
 std::string K(const Node& n) { return typeid(n).name(); }
 

@@ -11,31 +11,13 @@
 #include "node/argument.h"
 #include "node/identifier.h"
 #include "node/nullable.h"
+#include "test/support/recorder.h"
 #include "node/parameter.h"
 
 namespace php::node {
 namespace {
 
-// Records the calls a walk makes, one line each.
-class Recorder : public Visitor {
- public:
-  explicit Recorder(bool enter = true) : enter_(enter) {}
-  bool EnterNode(const Node& n) override {
-    calls.push_back(std::string("enter ") + typeid(n).name());
-    return enter_;
-  }
-  Visitor* GetChildrenVisitor(std::string_view key) override {
-    calls.push_back("key " + std::string(key));
-    return this;
-  }
-  void LeaveNode(const Node& n) override {
-    calls.push_back(std::string("leave ") + typeid(n).name());
-  }
-  std::vector<std::string> calls;
-
- private:
-  bool enter_;
-};
+using testsupport::Recorder;
 
 std::string Kind(const Node& n) { return typeid(n).name(); }
 

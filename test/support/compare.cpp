@@ -123,6 +123,19 @@ class Renderer {
     return w;
   }
 
+  // A list renders one element a line; an absent list like an empty one, an
+  // absent element as nil.
+  template <class List>
+  void OpenList(const Work& item, const List& list) {
+    std::vector<Work> members;
+    if (list) {
+      for (const auto& e : *list)
+        members.push_back(e ? Member(item.line.indent + 1, e.get(), "")
+                            : Member(item.line.indent + 1, std::string("nil"), ""));
+    }
+    Open(item, "[", "]", std::move(members));
+  }
+
   void Expand(Work item) {
     const int64_t in = item.line.indent + 1;
     std::vector<Work> members;
@@ -148,20 +161,12 @@ class Renderer {
       item.value = &**(*cell);  // the cell renders as the list it holds
       Expand(std::move(item));
     } else if (auto* list = std::get_if<const comment::List*>(&item.value)) {
-      if (**list) {
-        for (const auto& c : ***list)
-          members.push_back(c ? Member(in, c.get(), "") : Member(in, std::string("nil"), ""));
-      }
-      Open(item, "[", "]", std::move(members));
+      OpenList(item, **list);
     } else if (auto* c = std::get_if<const comment::Comment*>(&item.value)) {
       members.push_back(Member(in, Quote((*c)->String()), "value: "));
       Open(item, "{", "}", std::move(members));
     } else if (auto* nodes = std::get_if<const node::NodeList*>(&item.value)) {
-      if (**nodes) {
-        for (const auto& e : ***nodes)
-          members.push_back(e ? Member(in, e.get(), "") : Member(in, std::string("nil"), ""));
-      }
-      Open(item, "[", "]", std::move(members));
+      OpenList(item, **nodes);
     } else if (auto* t = std::get_if<const token::Token*>(&item.value)) {
       const token::Token& tok = **t;
       members.push_back(Member(in, Quote(tok.Value), "Value: "));
