@@ -21,4 +21,38 @@ class StmtsKind : public Kind<Derived> {
   static constexpr auto Fields() { return std::tuple{Field("Stmts", &StmtsKind::Stmts)}; }
 };
 
+// Kinds whose one field is the list of variables they name (global, static, unset).
+template <class Derived>
+class VarsKind : public Kind<Derived> {
+ public:
+  NodeList Vars;
+  static constexpr auto Fields() { return std::tuple{Field("Vars", &VarsKind::Vars)}; }
+};
+
+// The else branches: their body alone.
+template <class Derived>
+class StmtKind : public Kind<Derived> {
+ public:
+  NodePtr Stmt;
+  static constexpr auto Fields() { return std::tuple{Field("Stmt", &StmtKind::Stmt)}; }
+};
+
+// The else-if branches: a condition and a body.
+template <class Derived>
+class CondStmtKind : public Kind<Derived> {
+ public:
+  NodePtr Cond;
+  NodePtr Stmt;
+  static constexpr auto Fields() {
+    return std::tuple{Field("Cond", &CondStmtKind::Cond), Field("Stmt", &CondStmtKind::Stmt)};
+  }
+};
+
+// Kinds with no fields of their own (";" and __halt_compiler).
+template <class Derived>
+class NoFieldsKind : public Kind<Derived> {
+ public:
+  static constexpr auto Fields() { return std::tuple{}; }
+};
+
 }  // namespace php::node::stmt

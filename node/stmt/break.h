@@ -1,0 +1,11 @@
+#pragma once
+#include "node/stmt/shapes.h"
+
+namespace php::node::stmt {
+
+// "break", with the optional number of loops to leave.
+class Break final : public ExprKind<Break> {};
+
+inline NodePtr NewBreak(NodePtr Expr) { return Build<Break, &Break::Expr>(std::move(Expr)); }
+
+}  // namespace php::node::stmt

@@ -1,0 +1,21 @@
+#pragma once
+#include "node/kind.h"
+
+namespace php::node::stmt {
+
+// One "case expression:" clause of a switch with the statements up to the
+// next clause.
+class Case final : public Kind<Case> {
+ public:
+  NodePtr Cond;
+  NodeList Stmts;
+  static constexpr auto Fields() {
+    return std::tuple{Field("Cond", &Case::Cond), Field("Stmts", &Case::Stmts)};
+  }
+};
+
+inline NodePtr NewCase(NodePtr Cond, NodeList Stmts) {
+  return Build<Case, &Case::Cond, &Case::Stmts>(std::move(Cond), std::move(Stmts));
+}
+
+}  // namespace php::node::stmt

@@ -1,0 +1,24 @@
+#pragma once
+#include "node/kind.h"
+
+namespace php::node::stmt {
+
+// One catch clause: the caught class names, the variable and the block. The
+// walk never visits the variable.
+class Catch final : public Kind<Catch> {
+ public:
+  NodeList Types;
+  NodePtr Variable;
+  NodeList Stmts;
+  static constexpr auto Fields() {
+    return std::tuple{Field("Types", &Catch::Types), NotWalked("Variable", &Catch::Variable),
+                      Field("Stmts", &Catch::Stmts)};
+  }
+};
+
+inline NodePtr NewCatch(NodeList Types, NodePtr Variable, NodeList Stmts) {
+  return Build<Catch, &Catch::Types, &Catch::Variable, &Catch::Stmts>(
+      std::move(Types), std::move(Variable), std::move(Stmts));
+}
+
+}  // namespace php::node::stmt

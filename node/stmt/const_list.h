@@ -1,0 +1,15 @@
+#pragma once
+#include "node/kind.h"
+
+namespace php::node::stmt {
+
+// A top-level const statement with its Constant nodes.
+class ConstList final : public Kind<ConstList> {
+ public:
+  NodeList Consts;
+  static constexpr auto Fields() { return std::tuple{Field("Consts", &ConstList::Consts)}; }
+};
+
+inline NodePtr NewConstList(NodeList Consts) { return Build<ConstList, &ConstList::Consts>(std::move(Consts)); }
+
+}  // namespace php::node::stmt

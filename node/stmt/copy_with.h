@@ -1,0 +1,20 @@
+#pragma once
+// The completing operations of if statements and use declarations: a shallow
+// copy of a node with one field replaced.
+#include <utility>
+
+#include "node/kind.h"
+
+namespace php::node::stmt {
+
+// A new node of the receiver's kind, equal to `node` (the same position and
+// comments, children and lists shared) but with `member` holding `value`.
+// `node` itself is left unchanged.
+template <class K, class Owner, class T>
+NodePtr CopyWith(const K& node, T Owner::*member, T value) {
+  auto copy = K::Make(node);
+  static_cast<K&>(*copy).*member = std::move(value);
+  return copy;
+}
+
+}  // namespace php::node::stmt

@@ -1,0 +1,11 @@
+#pragma once
+#include "node/stmt/shapes.h"
+
+namespace php::node::stmt {
+
+// The "default:" clause of a switch with the statements up to the next clause.
+class Default final : public StmtsKind<Default> {};
+
+inline NodePtr NewDefault(NodeList Stmts) { return Build<Default, &Default::Stmts>(std::move(Stmts)); }
+
+}  // namespace php::node::stmt

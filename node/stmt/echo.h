@@ -1,0 +1,15 @@
+#pragma once
+#include "node/kind.h"
+
+namespace php::node::stmt {
+
+// An echo statement (also what "<?=" opens) with the echoed expressions.
+class Echo final : public Kind<Echo> {
+ public:
+  NodeList Exprs;
+  static constexpr auto Fields() { return std::tuple{Field("Exprs", &Echo::Exprs)}; }
+};
+
+inline NodePtr NewEcho(NodeList Exprs) { return Build<Echo, &Echo::Exprs>(std::move(Exprs)); }
+
+}  // namespace php::node::stmt

@@ -1,0 +1,13 @@
+#pragma once
+#include "node/stmt/shapes.h"
+
+namespace php::node::stmt {
+
+// One "elseif (condition) statement" branch of an If.
+class ElseIf final : public CondStmtKind<ElseIf> {};
+
+inline NodePtr NewElseIf(NodePtr Cond, NodePtr Stmt) {
+  return Build<ElseIf, &ElseIf::Cond, &ElseIf::Stmt>(std::move(Cond), std::move(Stmt));
+}
+
+}  // namespace php::node::stmt

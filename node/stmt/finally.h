@@ -1,0 +1,11 @@
+#pragma once
+#include "node/stmt/shapes.h"
+
+namespace php::node::stmt {
+
+// The finally block of a try statement.
+class Finally final : public StmtsKind<Finally> {};
+
+inline NodePtr NewFinally(NodeList Stmts) { return Build<Finally, &Finally::Stmts>(std::move(Stmts)); }
+
+}  // namespace php::node::stmt

@@ -1,0 +1,25 @@
+#pragma once
+#include "node/kind.h"
+
+namespace php::node::stmt {
+
+// A for loop, plain or closed by endfor. Each of the three expression lists
+// is absent when its part between the semicolons is empty.
+class For final : public Kind<For> {
+ public:
+  NodeList Init;
+  NodeList Cond;
+  NodeList Loop;
+  NodePtr Stmt;
+  static constexpr auto Fields() {
+    return std::tuple{Field("Init", &For::Init), Field("Cond", &For::Cond),
+                      Field("Loop", &For::Loop), Field("Stmt", &For::Stmt)};
+  }
+};
+
+inline NodePtr NewFor(NodeList Init, NodeList Cond, NodeList Loop, NodePtr Stmt) {
+  return Build<For, &For::Init, &For::Cond, &For::Loop, &For::Stmt>(
+      std::move(Init), std::move(Cond), std::move(Loop), std::move(Stmt));
+}
+
+}  // namespace php::node::stmt

@@ -1,0 +1,11 @@
+#pragma once
+#include "node/stmt/shapes.h"
+
+namespace php::node::stmt {
+
+// "return", with or without a value.
+class Return final : public ExprKind<Return> {};
+
+inline NodePtr NewReturn(NodePtr Expr) { return Build<Return, &Return::Expr>(std::move(Expr)); }
+
+}  // namespace php::node::stmt

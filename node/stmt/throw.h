@@ -1,0 +1,11 @@
+#pragma once
+#include "node/stmt/shapes.h"
+
+namespace php::node::stmt {
+
+// "throw" with the thrown expression.
+class Throw final : public ExprKind<Throw> {};
+
+inline NodePtr NewThrow(NodePtr Expr) { return Build<Throw, &Throw::Expr>(std::move(Expr)); }
+
+}  // namespace php::node::stmt

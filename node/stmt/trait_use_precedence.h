@@ -1,0 +1,23 @@
+#pragma once
+#include "node/kind.h"
+
+namespace php::node::stmt {
+
+// "Trait::method insteadof A, B;": Insteadof is one Name whose parts are the
+// listed trait names.
+class TraitUsePrecedence final : public Kind<TraitUsePrecedence> {
+ public:
+  NodePtr Ref;
+  NodePtr Insteadof;
+  static constexpr auto Fields() {
+    return std::tuple{Field("Ref", &TraitUsePrecedence::Ref),
+                      Field("Insteadof", &TraitUsePrecedence::Insteadof)};
+  }
+};
+
+inline NodePtr NewTraitUsePrecedence(NodePtr Ref, NodePtr Insteadof) {
+  return Build<TraitUsePrecedence, &TraitUsePrecedence::Ref, &TraitUsePrecedence::Insteadof>(
+      std::move(Ref), std::move(Insteadof));
+}
+
+}  // namespace php::node::stmt

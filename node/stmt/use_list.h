@@ -1,0 +1,21 @@
+#pragma once
+#include "node/kind.h"
+
+namespace php::node::stmt {
+
+// A use declaration listing its Use clauses, with the type written after
+// "use" (absent when none).
+class UseList final : public Kind<UseList> {
+ public:
+  NodePtr UseType;
+  NodeList Uses;
+  static constexpr auto Fields() {
+    return std::tuple{Field("UseType", &UseList::UseType), Field("Uses", &UseList::Uses)};
+  }
+};
+
+inline NodePtr NewUseList(NodePtr UseType, NodeList Uses) {
+  return Build<UseList, &UseList::UseType, &UseList::Uses>(std::move(UseType), std::move(Uses));
+}
+
+}  // namespace php::node::stmt
