@@ -7,6 +7,8 @@ namespace php::node::stmt {
 // and AltElse branches.
 class AltIf final : public IfKind<AltIf> {};
 
-inline NodePtr NewAltIf(NodePtr Cond, NodePtr Stmt) { return NewIfHead<AltIf>(std::move(Cond), std::move(Stmt)); }
+inline NodePtr NewAltIf(NodePtr Cond, NodePtr Stmt) {
+  return NewIfHead<AltIf>(std::move(Cond), std::move(Stmt));
+}
 
 }  // namespace php::node::stmt

@@ -16,9 +16,12 @@ class Class final : public Kind<Class> {
   NodeList Stmts;
   static constexpr auto Fields() {
     return std::tuple{Field("PhpDocComment", &Class::PhpDocComment),
-                      Field("ClassName", &Class::ClassName), Field("Modifiers", &Class::Modifiers),
-                      Field("args", &Class::args), Field("Extends", &Class::Extends),
-                      Field("Implements", &Class::Implements), Field("Stmts", &Class::Stmts)};
+                      Field("ClassName", &Class::ClassName),
+                      Field("Modifiers", &Class::Modifiers),
+                      Field("args", &Class::args),
+                      Field("Extends", &Class::Extends),
+                      Field("Implements", &Class::Implements),
+                      Field("Stmts", &Class::Stmts)};
   }
 };
 

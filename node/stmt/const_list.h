@@ -10,6 +10,8 @@ class ConstList final : public Kind<ConstList> {
   static constexpr auto Fields() { return std::tuple{Field("Consts", &ConstList::Consts)}; }
 };
 
-inline NodePtr NewConstList(NodeList Consts) { return Build<ConstList, &ConstList::Consts>(std::move(Consts)); }
+inline NodePtr NewConstList(NodeList Consts) {
+  return Build<ConstList, &ConstList::Consts>(std::move(Consts));
+}
 
 }  // namespace php::node::stmt

@@ -12,7 +12,8 @@ class Constant final : public Kind<Constant> {
   NodePtr Expr;
   static constexpr auto Fields() {
     return std::tuple{Field("PhpDocComment", &Constant::PhpDocComment),
-                      Field("ConstantName", &Constant::ConstantName), Field("Expr", &Constant::Expr)};
+                      Field("ConstantName", &Constant::ConstantName),
+                      Field("Expr", &Constant::Expr)};
   }
 };
 

@@ -6,6 +6,8 @@ namespace php::node::stmt {
 // The finally block of a try statement.
 class Finally final : public StmtsKind<Finally> {};
 
-inline NodePtr NewFinally(NodeList Stmts) { return Build<Finally, &Finally::Stmts>(std::move(Stmts)); }
+inline NodePtr NewFinally(NodeList Stmts) {
+  return Build<Finally, &Finally::Stmts>(std::move(Stmts));
+}
 
 }  // namespace php::node::stmt

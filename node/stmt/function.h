@@ -17,7 +17,8 @@ class Function final : public Kind<Function> {
     return std::tuple{Field("ReturnsRef", &Function::ReturnsRef),
                       Field("PhpDocComment", &Function::PhpDocComment),
                       Field("FunctionName", &Function::FunctionName),
-                      Field("Params", &Function::Params), Field("ReturnType", &Function::ReturnType),
+                      Field("Params", &Function::Params),
+                      Field("ReturnType", &Function::ReturnType),
                       Field("Stmts", &Function::Stmts)};
   }
 };

@@ -35,7 +35,9 @@ class IfKind : public Kind<Derived> {
   }
 
   // A copy of this head whose else branch is `branch` (replacing any).
-  NodePtr SetElse(NodePtr branch) const { return CopyWith(Self(), &IfKind::else_, std::move(branch)); }
+  NodePtr SetElse(NodePtr branch) const {
+    return CopyWith(Self(), &IfKind::else_, std::move(branch));
+  }
 
   static constexpr auto Fields() {
     return std::tuple{Field("Cond", &IfKind::Cond), Field("Stmt", &IfKind::Stmt),

@@ -6,6 +6,8 @@ namespace php::node::stmt {
 // Text outside the PHP tags, exactly as in the source.
 class InlineHtml final : public ValueKind<InlineHtml> {};
 
-inline NodePtr NewInlineHtml(std::string Value) { return NewValueNode<InlineHtml>(std::move(Value)); }
+inline NodePtr NewInlineHtml(std::string Value) {
+  return NewValueNode<InlineHtml>(std::move(Value));
+}
 
 }  // namespace php::node::stmt

@@ -10,7 +10,8 @@ class Namespace final : public Kind<Namespace> {
   NodePtr NamespaceName;
   NodeList Stmts;
   static constexpr auto Fields() {
-    return std::tuple{Field("NamespaceName", &Namespace::NamespaceName), Field("Stmts", &Namespace::Stmts)};
+    return std::tuple{Field("NamespaceName", &Namespace::NamespaceName),
+                      Field("Stmts", &Namespace::Stmts)};
   }
 };
 

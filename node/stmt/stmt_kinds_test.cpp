@@ -89,7 +89,9 @@ class FieldLog : public FieldVisitor {
     Add(name, list ? "[" + words + "]" : "-");
   }
   void Bool(std::string_view name, bool value) override { Add(name, value ? "true" : "false"); }
-  void String(std::string_view name, const std::string& value) override { Add(name, "'" + value + "'"); }
+  void String(std::string_view name, const std::string& value) override {
+    Add(name, "'" + value + "'");
+  }
   void Token(std::string_view name, const token::Token& value) override {
     Add(name, "tok(" + value.Value + ")");
   }
@@ -125,7 +127,8 @@ std::string AttrText(const Node& n) {
   std::vector<std::string> entries;
   for (const auto& [key, value] : *attrs) {
     const bool* b = std::get_if<bool>(&value);
-    entries.push_back(key + "=" + (b ? (*b ? "true" : "false") : "'" + std::get<std::string>(value) + "'"));
+    entries.push_back(key + "=" +
+                      (b ? (*b ? "true" : "false") : "'" + std::get<std::string>(value) + "'"));
   }
   std::sort(entries.begin(), entries.end());
   std::string text;
@@ -165,8 +168,8 @@ const std::vector<Row>& Rows() {
       {NewDo(X("s"), X("c")), "Stmt=s Cond=c", "none", "Cond:c Stmt:s"},
       {NewFor(L("i"), L("c"), L("l"), X("s")), "Init=[i] Cond=[c] Loop=[l] Stmt=s", "none",
        "Init:i Cond:c Loop:l Stmt:s"},
-      {NewForeach(X("e"), X("k"), X("v"), X("s"), true), "ByRef=true Expr=e Key=k Variable=v Stmt=s",
-       "ByRef=true", "Expr:e Key:k Variable:v Stmt:s"},
+      {NewForeach(X("e"), X("k"), X("v"), X("s"), true),
+       "ByRef=true Expr=e Key=k Variable=v Stmt=s", "ByRef=true", "Expr:e Key:k Variable:v Stmt:s"},
       {NewSwitch(Tok("switch"), X("c"), L("k")), "token=tok(switch) Cond=c cases=[k]", "none",
        "Cond:c cases:k"},
       {NewCase(X("c"), L("s")), "Cond=c Stmts=[s]", "none", "Cond:c Stmts:s"},
@@ -180,7 +183,8 @@ const std::vector<Row>& Rows() {
       {NewThrow(X("e")), "Expr=e", "none", "Expr:e"},
       {NewTry(L("s"), L("c"), X("f")), "Stmts=[s] Catches=[c] Finally=f", "none",
        "Stmts:s Catches:c Finally:f"},
-      {NewCatch(L("t"), X("v"), L("s")), "Types=[t] Variable=v Stmts=[s]", "none", "Types:t Stmts:s"},
+      {NewCatch(L("t"), X("v"), L("s")), "Types=[t] Variable=v Stmts=[s]", "none",
+       "Types:t Stmts:s"},
       {NewFinally(L("s")), "Stmts=[s]", "none", "Stmts:s"},
       {NewStmtList(L("s")), "Stmts=[s]", "none", "Stmts:s"},
       {NewExpression(X("e")), "Expr=e", "none", "Expr:e"},
@@ -206,8 +210,10 @@ const std::vector<Row>& Rows() {
       {NewClassMethod(X("n"), L("m"), true, L("p"), X("r"), L("s"), "doc"),
        "ReturnsRef=true PhpDocComment='doc' MethodName=n Modifiers=[m] Params=[p] ReturnType=r "
        "Stmts=[s]",
-       "PhpDocComment='doc' ReturnsRef=true", "MethodName:n Modifiers:m Params:p ReturnType:r Stmts:s"},
-      {NewClassConstList(L("m"), L("c")), "Modifiers=[m] Consts=[c]", "none", "Modifiers:m Consts:c"},
+       "PhpDocComment='doc' ReturnsRef=true",
+       "MethodName:n Modifiers:m Params:p ReturnType:r Stmts:s"},
+      {NewClassConstList(L("m"), L("c")), "Modifiers=[m] Consts=[c]", "none",
+       "Modifiers:m Consts:c"},
       {NewConstant(X("n"), X("e"), "doc"), "PhpDocComment='doc' ConstantName=n Expr=e",
        "PhpDocComment='doc'", "ConstantName:n Expr:e"},
       {NewConstList(L("c")), "Consts=[c]", "none", "Consts:c"},
@@ -220,8 +226,10 @@ const std::vector<Row>& Rows() {
        "Ref:r Modifier:m Alias:a"},
       {NewTraitUsePrecedence(X("r"), X("i")), "Ref=r Insteadof=i", "none", "Ref:r Insteadof:i"},
       {NewTraitMethodRef(X("t"), X("m")), "Trait=t Method=m", "none", "Trait:t Method:m"},
-      {NewNamespace(X("n"), L("s")), "NamespaceName=n Stmts=[s]", "none", "NamespaceName:n Stmts:s"},
-      {NewUse(X("t"), X("u"), X("a")), "UseType=t Use=u Alias=a", "none", "UseType:t Use:u Alias:a"},
+      {NewNamespace(X("n"), L("s")), "NamespaceName=n Stmts=[s]", "none",
+       "NamespaceName:n Stmts:s"},
+      {NewUse(X("t"), X("u"), X("a")), "UseType=t Use=u Alias=a", "none",
+       "UseType:t Use:u Alias:a"},
       {NewUseList(X("t"), L("u")), "UseType=t Uses=[u]", "none", "UseType:t Uses:u"},
       {NewGroupUse(X("t"), X("p"), L("u")), "UseType=t pRefix=p UseList=[u]", "none",
        "UseType:t pRefix:p UseList:u"},
@@ -282,7 +290,9 @@ TEST(StmtKinds, KeywordTokensTravelWholeWithTheNode) {
     EXPECT_EQ(kept->Comments(), comments);
   }
   // The token is part of the compared value: another keyword text differs.
-  EXPECT_NE(testsupport::Diff(NewWhile(tok, nullptr, nullptr), NewWhile(Tok("while "), nullptr, nullptr)), "");
+  EXPECT_NE(
+      testsupport::Diff(NewWhile(tok, nullptr, nullptr), NewWhile(Tok("while "), nullptr, nullptr)),
+      "");
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ class TraitMethodRef final : public Kind<TraitMethodRef> {
   NodePtr Trait;
   NodePtr Method;
   static constexpr auto Fields() {
-    return std::tuple{Field("Trait", &TraitMethodRef::Trait), Field("Method", &TraitMethodRef::Method)};
+    return std::tuple{Field("Trait", &TraitMethodRef::Trait),
+                      Field("Method", &TraitMethodRef::Method)};
   }
 };
 

@@ -10,7 +10,8 @@ class TraitUse final : public Kind<TraitUse> {
   NodeList Traits;
   NodeList Adaptations;
   static constexpr auto Fields() {
-    return std::tuple{Field("Traits", &TraitUse::Traits), Field("Adaptations", &TraitUse::Adaptations)};
+    return std::tuple{Field("Traits", &TraitUse::Traits),
+                      Field("Adaptations", &TraitUse::Adaptations)};
   }
 };
 

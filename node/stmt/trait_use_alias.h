@@ -10,7 +10,8 @@ class TraitUseAlias final : public Kind<TraitUseAlias> {
   NodePtr Modifier;
   NodePtr Alias;
   static constexpr auto Fields() {
-    return std::tuple{Field("Ref", &TraitUseAlias::Ref), Field("Modifier", &TraitUseAlias::Modifier),
+    return std::tuple{Field("Ref", &TraitUseAlias::Ref),
+                      Field("Modifier", &TraitUseAlias::Modifier),
                       Field("Alias", &TraitUseAlias::Alias)};
   }
 };
