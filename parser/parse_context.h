@@ -1,0 +1,25 @@
+#pragma once
+// What the grammar's actions reach of the parse that runs them (as `yyctx`):
+// the root that the start rule sets, the lexer's pending doc comment, and
+// the settings that the driver reads. One context per parse, so that two
+// parses never share state.
+#include <string>
+
+#include "node/node.h"
+
+namespace php::parser {
+
+struct ParseContext {
+  // The root of the tree: the empty statement list until the start rule
+  // replaces it.
+  node::NodePtr root;
+  // The running lexer's pending doc comment; the declaration rules take it
+  // and clear it. Null when the parse runs without the program's lexer.
+  std::string* pendingDoc = nullptr;
+  // Debug level of the driver (no trace is written at 0) and whether
+  // syntax-error messages name the unexpected and the expected tokens.
+  int debug = 0;
+  bool errorVerbose = true;
+};
+
+}  // namespace php::parser
