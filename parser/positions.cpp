@@ -1,0 +1,133 @@
+#include "parser/positions.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace php::parser {
+namespace {
+
+using Nodes = std::vector<node::NodePtr>;
+
+// A line and a position; (-1, -1) when taken from something absent.
+struct Point {
+  int64_t line = -1;
+  int64_t pos = -1;
+};
+
+Point NodeStart(const node::NodePtr& n) {
+  if (!n || !n->Position()) return {};
+  return {n->Position()->StartLine, n->Position()->StartPos};
+}
+
+Point NodeEnd(const node::NodePtr& n) {
+  if (!n || !n->Position()) return {};
+  return {n->Position()->EndLine, n->Position()->EndPos};
+}
+
+// Only the first element gives a list's start and only the last its end.
+Point ListStart(const Nodes* list) {
+  if (!list || list->empty()) return {};
+  return NodeStart(list->front());
+}
+
+Point ListEnd(const Nodes* list) {
+  if (!list || list->empty()) return {};
+  return NodeEnd(list->back());
+}
+
+Point TokenStart(const token::Token& t) { return {t.StartLine, t.StartPos}; }
+Point TokenEnd(const token::Token& t) { return {t.EndLine, t.EndPos}; }
+
+node::PositionPtr Make(Point start, Point end) {
+  return node::NewPosition(start.line, end.line, start.pos, end.pos);
+}
+
+node::PositionPtr OptionalListTokens(const Nodes* list, const token::Token& t,
+                                     const token::Token& endToken) {
+  return Make(list ? ListStart(list) : TokenStart(t), TokenEnd(endToken));
+}
+
+comment::List FirstNodeComments(const Nodes* list) {
+  if (!list || list->empty() || !list->front()) return nullptr;
+  const node::CommentsCell& cell = list->front()->Comments();
+  return cell ? *cell : nullptr;
+}
+
+}  // namespace
+
+node::PositionPtr NewNodeListPosition(const GrammarList& list) {
+  return Make(ListStart(list.get()), ListEnd(list.get()));
+}
+node::PositionPtr NewNodeListPosition(const node::NodeList& list) {
+  return Make(ListStart(list.get()), ListEnd(list.get()));
+}
+
+node::PositionPtr NewNodePosition(const node::NodePtr& n) {
+  return Make(NodeStart(n), NodeEnd(n));
+}
+
+node::PositionPtr NewTokenPosition(const token::Token& t) {
+  return Make(TokenStart(t), TokenEnd(t));
+}
+
+node::PositionPtr NewTokensPosition(const token::Token& startToken,
+                                    const token::Token& endToken) {
+  return Make(TokenStart(startToken), TokenEnd(endToken));
+}
+
+node::PositionPtr NewTokenNodePosition(const token::Token& t, const node::NodePtr& n) {
+  return Make(TokenStart(t), NodeEnd(n));
+}
+
+node::PositionPtr NewNodeTokenPosition(const node::NodePtr& n, const token::Token& t) {
+  return Make(NodeStart(n), TokenEnd(t));
+}
+
+node::PositionPtr NewNodesPosition(const node::NodePtr& startNode,
+                                   const node::NodePtr& endNode) {
+  return Make(NodeStart(startNode), NodeEnd(endNode));
+}
+
+node::PositionPtr NewNodeListTokenPosition(const GrammarList& list, const token::Token& t) {
+  return Make(ListStart(list.get()), TokenEnd(t));
+}
+node::PositionPtr NewNodeListTokenPosition(const node::NodeList& list,
+                                           const token::Token& t) {
+  return Make(ListStart(list.get()), TokenEnd(t));
+}
+
+node::PositionPtr NewTokenNodeListPosition(const token::Token& t, const GrammarList& list) {
+  return Make(TokenStart(t), ListEnd(list.get()));
+}
+node::PositionPtr NewTokenNodeListPosition(const token::Token& t,
+                                           const node::NodeList& list) {
+  return Make(TokenStart(t), ListEnd(list.get()));
+}
+
+node::PositionPtr NewNodeNodeListPosition(const node::NodePtr& n, const GrammarList& list) {
+  return Make(NodeStart(n), ListEnd(list.get()));
+}
+node::PositionPtr NewNodeNodeListPosition(const node::NodePtr& n,
+                                          const node::NodeList& list) {
+  return Make(NodeStart(n), ListEnd(list.get()));
+}
+
+node::PositionPtr NewOptionalListTokensPosition(const GrammarList& list,
+                                                const token::Token& t,
+                                                const token::Token& endToken) {
+  return OptionalListTokens(list.get(), t, endToken);
+}
+node::PositionPtr NewOptionalListTokensPosition(const node::NodeList& list,
+                                                const token::Token& t,
+                                                const token::Token& endToken) {
+  return OptionalListTokens(list.get(), t, endToken);
+}
+
+comment::List ListGetFirstNodeComments(const GrammarList& list) {
+  return FirstNodeComments(list.get());
+}
+comment::List ListGetFirstNodeComments(const node::NodeList& list) {
+  return FirstNodeComments(list.get());
+}
+
+}  // namespace php::parser
