@@ -19,7 +19,8 @@ NodePtr X(const char* word) { return NewIdentifier(word); }
 
 template <class K>
 const K& As(const NodePtr& n) {
-  EXPECT_EQ(typeid(*n), typeid(K));
+  const Node& node = *n;
+  EXPECT_EQ(typeid(node), typeid(K));
   return static_cast<const K&>(*n);
 }
 

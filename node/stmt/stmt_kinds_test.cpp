@@ -121,6 +121,8 @@ class WalkLog : public Visitor {
   int depth_ = 0;
 };
 
+const std::type_info& KindOf(const Node& n) { return typeid(n); }
+
 std::string AttrText(const Node& n) {
   auto attrs = n.Attributes();
   if (!attrs) return "none";
@@ -239,7 +241,7 @@ const std::vector<Row>& Rows() {
 
 TEST(StmtKinds, EveryKindOnce) {
   std::vector<std::string> kinds;
-  for (const Row& row : Rows()) kinds.push_back(typeid(*row.node).name());
+  for (const Row& row : Rows()) kinds.push_back(KindOf(*row.node).name());
   std::sort(kinds.begin(), kinds.end());
   EXPECT_EQ(std::unique(kinds.begin(), kinds.end()), kinds.end());
   EXPECT_EQ(kinds.size(), 51u);
@@ -261,11 +263,11 @@ TEST(StmtKinds, FieldsAttributesAndWalk) {
 
 TEST(StmtKinds, SettersKeepTheKindAndEveryField) {
   for (const Row& row : Rows()) {
-    SCOPED_TRACE(typeid(*row.node).name());
+    SCOPED_TRACE(KindOf(*row.node).name());
     NodePtr positioned = row.node->SetPosition(NewPosition(1, 2, 3, 4));
     NodePtr commented = row.node->SetComments(comment::MakeList({}));
-    EXPECT_EQ(typeid(*positioned), typeid(*row.node));
-    EXPECT_EQ(typeid(*commented), typeid(*row.node));
+    EXPECT_EQ(KindOf(*positioned), KindOf(*row.node));
+    EXPECT_EQ(KindOf(*commented), KindOf(*row.node));
     // Equal fields, tokens included, once the new position is taken away.
     EXPECT_EQ(testsupport::Diff(row.node, positioned->SetPosition(nullptr)), "");
     EXPECT_EQ(row.node->Position(), nullptr);
