@@ -1,0 +1,11 @@
+#pragma once
+#include "node/expr/shapes.h"
+
+namespace php::node::expr {
+
+// An array literal in its long form, "array(...)".
+class Array final : public ItemsKind<Array> {};
+
+inline NodePtr NewArray(NodeList Items) { return Build<Array, &Array::Items>(std::move(Items)); }
+
+}  // namespace php::node::expr

@@ -1,0 +1,13 @@
+#pragma once
+#include "node/expr/shapes.h"
+
+namespace php::node::expr {
+
+// Error suppression "@expr".
+class ErrorSuppress final : public ExprKind<ErrorSuppress> {};
+
+inline NodePtr NewErrorSuppress(NodePtr Expression) {
+  return Build<ErrorSuppress, &ErrorSuppress::Expr>(std::move(Expression));
+}
+
+}  // namespace php::node::expr

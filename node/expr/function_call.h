@@ -1,0 +1,22 @@
+#pragma once
+#include "node/kind.h"
+
+namespace php::node::expr {
+
+// A function call "name(args)", "$f(args)" or "(expr)(args)".
+class FunctionCall final : public Kind<FunctionCall> {
+ public:
+  NodePtr Function;
+  NodeList Arguments;
+  static constexpr auto Fields() {
+    return std::tuple{Field("Function", &FunctionCall::Function),
+                      Field("Arguments", &FunctionCall::Arguments)};
+  }
+};
+
+inline NodePtr NewFunctionCall(NodePtr Function, NodeList Arguments) {
+  return Build<FunctionCall, &FunctionCall::Function, &FunctionCall::Arguments>(
+      std::move(Function), std::move(Arguments));
+}
+
+}  // namespace php::node::expr

@@ -1,0 +1,13 @@
+#pragma once
+#include "node/expr/shapes.h"
+
+namespace php::node::expr {
+
+// "include expr".
+class Include final : public ExprKind<Include> {};
+
+inline NodePtr NewInclude(NodePtr Expression) {
+  return Build<Include, &Include::Expr>(std::move(Expression));
+}
+
+}  // namespace php::node::expr

@@ -1,0 +1,17 @@
+#pragma once
+#include "node/kind.h"
+
+namespace php::node::expr {
+
+// "isset(a, b, ...)": the operands in source order.
+class Isset final : public Kind<Isset> {
+ public:
+  NodeList Variables;
+  static constexpr auto Fields() { return std::tuple{Field("Variables", &Isset::Variables)}; }
+};
+
+inline NodePtr NewIsset(NodeList Variables) {
+  return Build<Isset, &Isset::Variables>(std::move(Variables));
+}
+
+}  // namespace php::node::expr

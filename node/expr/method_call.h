@@ -1,0 +1,24 @@
+#pragma once
+#include "node/kind.h"
+
+namespace php::node::expr {
+
+// A method call "$o->m(args)", "$o->{expr}(args)" or "$o->$m(args)".
+class MethodCall final : public Kind<MethodCall> {
+ public:
+  NodePtr Variable;
+  NodePtr Method;
+  NodeList Arguments;
+  static constexpr auto Fields() {
+    return std::tuple{Field("Variable", &MethodCall::Variable),
+                      Field("Method", &MethodCall::Method),
+                      Field("Arguments", &MethodCall::Arguments)};
+  }
+};
+
+inline NodePtr NewMethodCall(NodePtr Variable, NodePtr Method, NodeList Arguments) {
+  return Build<MethodCall, &MethodCall::Variable, &MethodCall::Method, &MethodCall::Arguments>(
+      std::move(Variable), std::move(Method), std::move(Arguments));
+}
+
+}  // namespace php::node::expr

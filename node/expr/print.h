@@ -1,0 +1,13 @@
+#pragma once
+#include "node/expr/shapes.h"
+
+namespace php::node::expr {
+
+// "print expr".
+class Print final : public ExprKind<Print> {};
+
+inline NodePtr NewPrint(NodePtr Expression) {
+  return Build<Print, &Print::Expr>(std::move(Expression));
+}
+
+}  // namespace php::node::expr

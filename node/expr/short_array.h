@@ -1,0 +1,14 @@
+#pragma once
+#include "node/expr/shapes.h"
+
+namespace php::node::expr {
+
+// An array literal in its short form, "[...]"; also a nested "[...]" inside a
+// destructuring target.
+class ShortArray final : public ItemsKind<ShortArray> {};
+
+inline NodePtr NewShortArray(NodeList Items) {
+  return Build<ShortArray, &ShortArray::Items>(std::move(Items));
+}
+
+}  // namespace php::node::expr

@@ -1,0 +1,13 @@
+#pragma once
+#include "node/expr/shapes.h"
+
+namespace php::node::expr {
+
+// The outermost destructuring target in its short form, "[...] = ...".
+class ShortList final : public ItemsKind<ShortList> {};
+
+inline NodePtr NewShortList(NodeList Items) {
+  return Build<ShortList, &ShortList::Items>(std::move(Items));
+}
+
+}  // namespace php::node::expr

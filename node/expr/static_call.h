@@ -1,0 +1,23 @@
+#pragma once
+#include "node/kind.h"
+
+namespace php::node::expr {
+
+// A static method call "Foo::m(args)".
+class StaticCall final : public Kind<StaticCall> {
+ public:
+  NodePtr Class;
+  NodePtr Call;
+  NodeList Arguments;
+  static constexpr auto Fields() {
+    return std::tuple{Field("Class", &StaticCall::Class), Field("Call", &StaticCall::Call),
+                      Field("Arguments", &StaticCall::Arguments)};
+  }
+};
+
+inline NodePtr NewStaticCall(NodePtr Class, NodePtr Call, NodeList Arguments) {
+  return Build<StaticCall, &StaticCall::Class, &StaticCall::Call, &StaticCall::Arguments>(
+      std::move(Class), std::move(Call), std::move(Arguments));
+}
+
+}  // namespace php::node::expr

@@ -1,0 +1,18 @@
+#pragma once
+#include "node/kind.h"
+
+namespace php::node::expr {
+
+// A variable: "$name" (VarName an Identifier), "${expr}" (the expression) or
+// "$$name" (another Variable).
+class Variable final : public Kind<Variable> {
+ public:
+  NodePtr VarName;
+  static constexpr auto Fields() { return std::tuple{Field("VarName", &Variable::VarName)}; }
+};
+
+inline NodePtr NewVariable(NodePtr VarName) {
+  return Build<Variable, &Variable::VarName>(std::move(VarName));
+}
+
+}  // namespace php::node::expr
