@@ -6,6 +6,7 @@
 #include <string>
 
 #include "node/node.h"
+#include "parser/sym_type.h"
 
 namespace php::parser {
 
@@ -21,5 +22,13 @@ struct ParseContext {
   int debug = 0;
   bool errorVerbose = true;
 };
+
+// The start rule's action: the root becomes the statement list of the file
+// over `stmts`, positioned from its first statement to its last.
+void SetRoot(ParseContext& ctx, const GrammarList& stmts);
+
+// The doc comment rule's action: the pending doc comment, which is cleared
+// (the empty string when none is pending).
+std::string TakePendingDoc(ParseContext& ctx);
 
 }  // namespace php::parser

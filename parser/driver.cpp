@@ -1,0 +1,183 @@
+#include "parser/driver.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <utility>
+
+#include "parser/grammar_tables.h"
+
+namespace php::parser {
+
+namespace t = tables;
+
+namespace {
+
+// The entry of `state` on token `tok`, or `none` when it has no entry of
+// its own there.
+constexpr int kNone = INT32_MIN;
+
+inline int Entry(int state, int tok) {
+  int base = t::yyPact[state];
+  if (base == t::kNoEntries) return kNone;
+  int i = base + tok;
+  if (i < 0 || i >= t::kTableSize || t::yyCheck[i] != tok) return kNone;
+  return t::yyTable[i];
+}
+
+inline int Goto(int state, int nonterminal) {
+  int base = t::yyPgoto[nonterminal];
+  if (base != t::kNoEntries) {
+    int i = base + state;
+    if (i >= 0 && i < t::kTableSize && t::yyCheck[i] == state) return t::yyTable[i];
+  }
+  return t::yyDefGoto[nonterminal];
+}
+
+}  // namespace
+
+int yyTranslate(int code) {
+  if (code <= 0) return t::kEnd;
+  if (code < 128) return t::yyTok1[code];
+  if (code >= t::kTok2Base && code - t::kTok2Base < t::kTok2Size) return t::yyTok2[code - t::kTok2Base];
+  const int32_t* pairs = t::yyTok3;
+  int lo = 0, hi = t::kTok3Size;
+  while (lo < hi) {
+    int mid = (lo + hi) / 2;
+    if (pairs[2 * mid] < code) lo = mid + 1;
+    else hi = mid;
+  }
+  if (lo < t::kTok3Size && pairs[2 * lo] == code) return pairs[2 * lo + 1];
+  return t::kUnknown;
+}
+
+yyLexed yylex1(yyLexer& lexer, yySymType& lval) {
+  int code = lexer.Lex(lval);
+  return {code, yyTranslate(code)};
+}
+
+std::string yyTokname(int c) {
+  if (c >= 1 && c <= t::kTokens && t::yyToknames[c - 1][0] != '\0') return t::yyToknames[c - 1];
+  return "tok-" + std::to_string(c);
+}
+
+std::string yyStatname(int s) { return "state-" + std::to_string(s); }
+
+std::string yyErrorMessage(int state, int lookAhead, bool verbose) {
+  if (!verbose) return "syntax error";
+  std::string msg = "syntax error: unexpected " + yyTokname(lookAhead);
+  // Only a state without any reduction lists what it expects: there, the
+  // tokens it could shift are exactly what may follow.
+  bool reduces = t::yyDefRed[state] != 0;
+  std::vector<int> expected;
+  for (int tok = 1; tok <= t::kTokens && !reduces; ++tok) {
+    int e = Entry(state, tok);
+    if (e == kNone || e == t::kErrorEntry || e == 0) continue;
+    if (e < 0) reduces = true;
+    else if (tok > t::kUnknown) expected.push_back(tok);
+  }
+  if (reduces || expected.empty() || expected.size() > 4) return msg;
+  for (size_t i = 0; i < expected.size(); ++i) msg += (i == 0 ? ", expecting " : " or ") + yyTokname(expected[i]);
+  return msg;
+}
+
+void yyParserImpl::Reserve(int index) {
+  if (index < capacity_) return;
+  int grown = capacity_;
+  while (grown <= index) grown *= 2;
+  auto bigger = std::make_unique<yySymType[]>(grown);
+  std::move(slots_, slots_ + capacity_, bigger.get());
+  heap_ = std::move(bigger);
+  slots_ = heap_.get();
+  capacity_ = grown;
+}
+
+void yyParserImpl::Clear(int from, int to) {
+  for (int i = from; i <= to; ++i) slots_[i] = yySymType{};
+}
+
+int yyParserImpl::Parse(yyLexer& lexer) {
+  ParseContext context;
+  return Parse(lexer, context);
+}
+
+// Every slot above the top is kept empty: a shifted token or the result of
+// an empty rule starts there from an empty record, and the result of any
+// other rule is built in place in the slot of its first value, which is
+// where it is pushed.
+int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
+  char_ = -1;
+  int tok = -1;  // internal number of the lookahead, -1 when none
+  int state = 0;
+  int top = -1;
+  Clear(0, 0);
+  auto trace = [&](const char* what, int n) {
+    if (ctx.debug > 0) std::cout << yyStatname(state) << ' ' << what << ' ' << n << '\n';
+  };
+  auto finish = [&](int result) {
+    char_ = -1;
+    Clear(0, top);
+    return result;
+  };
+  while (true) {
+    // Push the pending value, which is in place in the slot above the top.
+    slots_[++top].yys = state;
+
+    int act;  // the entry taken: as in the tables, kNone for the default
+    if (t::yyPact[state] == t::kNoEntries) {
+      act = kNone;  // the only action is the default reduction: no lookahead needed
+    } else {
+      if (tok < 0) {
+        yyLexed l = yylex1(lexer, lval);
+        char_ = l.code;
+        tok = l.token;
+        trace("reads", tok);
+      }
+      act = Entry(state, tok);
+    }
+    if (act == kNone) act = t::yyDefRed[state] != 0 ? -t::yyDefRed[state] : t::kErrorEntry;
+
+    if (act > 0) {  // shift
+      Reserve(top + 1);
+      slots_[top + 1].token = std::move(lval.token);
+      lval.token = token::Token{};
+      char_ = -1;
+      tok = -1;
+      state = act;
+      trace("shifts to", act);
+      continue;
+    }
+    if (act == 0) return finish(0);  // accept
+    if (act == t::kErrorEntry) {
+      lexer.Error(yyErrorMessage(state, tok, ctx.errorVerbose));
+      // No rule shifts the error token, so the search for a state that
+      // could recover empties the stack.
+      return finish(1);
+    }
+
+    // Reduce.
+    int rule = -act;
+    int n = t::yyR2[rule];
+    top -= n;
+    if (n == 0) Reserve(top + 1);
+    yySymType* values = slots_ + top + 1;
+    state = Goto(slots_[top].yys, t::yyR1[rule]);
+    trace("reduces by", rule);
+    yyReduceAction(rule, values, ctx);
+    if (n > 1) Clear(top + 2, top + n);
+  }
+}
+
+std::unique_ptr<yyParser> yyNewParser() { return std::make_unique<yyParserImpl>(); }
+
+int yyParse(yyLexer& lexer) {
+  ParseContext context;
+  return yyParse(lexer, context);
+}
+
+int yyParse(yyLexer& lexer, ParseContext& context) {
+  auto parser = std::make_unique<yyParserImpl>();
+  return parser->Parse(lexer, context);
+}
+
+}  // namespace php::parser

@@ -1,0 +1,87 @@
+#pragma once
+// The parser driver: the LALR(1) automaton of the grammar, run over the
+// tables that tools/lalr generates. It pulls tokens from a yyLexer, keeps
+// the values on a stack, runs each reduced rule's action and reports the
+// first syntax error through the lexer's Error.
+#include <memory>
+#include <string>
+
+#include "parser/parse_context.h"
+#include "parser/sym_type.h"
+#include "parser/yy_lexer.h"
+
+namespace php::parser {
+
+// The parser as its users see it.
+class yyParser {
+ public:
+  virtual ~yyParser() = default;
+  // The lookahead code currently held: -1 when none (also once Parse has
+  // returned), 0 for a parser that has never run.
+  virtual int Lookahead() const = 0;
+  // Runs the automaton until the input is accepted (0) or the first syntax
+  // error (1).
+  virtual int Parse(yyLexer& lexer) = 0;
+};
+
+class yyParserImpl final : public yyParser {
+ public:
+  static constexpr int kInObjectSlots = 16;
+
+  yyParserImpl() = default;
+  yyParserImpl(const yyParserImpl&) = delete;
+  yyParserImpl& operator=(const yyParserImpl&) = delete;
+
+  int Lookahead() const override { return char_; }
+  // Runs with a context of its own (the root and doc comment go nowhere).
+  int Parse(yyLexer& lexer) override;
+  // Runs with the actions reaching `context`.
+  int Parse(yyLexer& lexer, ParseContext& context);
+
+  // The record into which the lexer stores each token it returns.
+  yySymType lval;
+
+ private:
+  // Makes room for slot `index` by doubling the stack.
+  void Reserve(int index);
+  // Drops the values of the slots [from, to].
+  void Clear(int from, int to);
+
+  // The first slots of the value stack; a deeper parse moves to heap_.
+  yySymType stack_[kInObjectSlots];
+  // The lookahead as the lexer returned it; -1 when none is held. (The
+  // C++ keyword keeps it from being called char.)
+  int char_ = 0;
+  std::unique_ptr<yySymType[]> heap_;
+  yySymType* slots_ = stack_;
+  int capacity_ = kInObjectSlots;
+};
+
+// A new parser that has never run.
+std::unique_ptr<yyParser> yyNewParser();
+
+// A new parser run once over `lexer`: 0 accepted, 1 stopped at a syntax error.
+int yyParse(yyLexer& lexer);
+int yyParse(yyLexer& lexer, ParseContext& context);
+
+// One call of the lexer: the code it returned and the internal number of
+// that token.
+struct yyLexed {
+  int code;
+  int token;
+};
+yyLexed yylex1(yyLexer& lexer, yySymType& lval);
+
+// The internal number of a token code.
+int yyTranslate(int code);
+
+// The name of internal token number c, "tok-" and c when there is none.
+std::string yyTokname(int c);
+// "state-" and s: states have no names.
+std::string yyStatname(int s);
+
+// The message for a syntax error in `state` with lookahead number
+// `lookAhead`: "syntax error" alone when not verbose.
+std::string yyErrorMessage(int state, int lookAhead, bool verbose = true);
+
+}  // namespace php::parser

@@ -1,0 +1,65 @@
+#include "parser/parser.h"
+
+#include <memory>
+#include <utility>
+
+#include "node/stmt/stmt_list.h"
+#include "parser/driver.h"
+#include "parser/lexer.h"
+#include "parser/parse_context.h"
+#include "parser/positions.h"
+
+namespace php::parser {
+
+void SetRoot(ParseContext& ctx, const GrammarList& stmts) {
+  ctx.root = node::stmt::NewStmtList(stmts)->SetPosition(NewNodeListPosition(stmts));
+}
+
+std::string TakePendingDoc(ParseContext& ctx) {
+  if (ctx.pendingDoc == nullptr) return {};
+  return std::exchange(*ctx.pendingDoc, std::string());
+}
+
+namespace {
+
+// Passes the lexer's tokens to the driver and keeps the syntax-error
+// message on its way to the lexer's Error.
+class MessageKeeper final : public yyLexer {
+ public:
+  explicit MessageKeeper(Lexer& lexer) : lexer_(lexer) {}
+  void Error(const std::string& message) override {
+    message_ = message;
+    lexer_.Error(message);
+  }
+  int Lex(yySymType& lval) override { return lexer_.Lex(lval); }
+  std::string& message() { return message_; }
+
+ private:
+  Lexer& lexer_;
+  std::string message_;
+};
+
+ParseResult Run(std::unique_ptr<Lexer> lexer) {
+  // Each parse has its own root, settings and lexer: nothing carries over
+  // from an earlier parse.
+  ParseContext ctx;
+  ctx.debug = 0;
+  ctx.errorVerbose = true;
+  ctx.root = node::stmt::NewStmtList(node::MakeList({}));
+  ctx.pendingDoc = &lexer->phpDocComment;
+  MessageKeeper keeper(*lexer);
+  int result = yyParse(keeper, ctx);
+  return {std::move(ctx.root), result == 0, std::move(keeper.message())};
+}
+
+}  // namespace
+
+ParseResult ParseWithStatus(std::istream& src, std::string_view fName) { return Run(newLexer(src, fName)); }
+
+ParseResult ParseWithStatus(std::string_view src, std::string_view fName) { return Run(newLexer(src, fName)); }
+
+node::NodePtr Parse(std::istream& src, std::string_view fName) { return ParseWithStatus(src, fName).root; }
+
+node::NodePtr Parse(std::string_view src, std::string_view fName) { return ParseWithStatus(src, fName).root; }
+
+}  // namespace php::parser

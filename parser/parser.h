@@ -1,0 +1,30 @@
+#pragma once
+// The library's entry point: PHP source text in, syntax tree out.
+#include <istream>
+#include <string>
+#include <string_view>
+
+#include "node/node.h"
+
+namespace php::parser {
+
+// Parses the whole of `src` (`fName` names it in the lexer's messages) and
+// returns the root, a statement list; never null. A syntax error ends the
+// parse: its message goes to the standard error stream and the root is what
+// the grammar had built by then (the statements completed before the
+// unexpected token when it stands where a top-level statement could begin,
+// else an empty statement list).
+node::NodePtr Parse(std::istream& src, std::string_view fName);
+node::NodePtr Parse(std::string_view src, std::string_view fName);
+
+// The same parse, also telling whether the input was accepted and giving
+// the syntax-error message that was written (empty when accepted).
+struct ParseResult {
+  node::NodePtr root;
+  bool accepted = false;
+  std::string message;
+};
+ParseResult ParseWithStatus(std::istream& src, std::string_view fName);
+ParseResult ParseWithStatus(std::string_view src, std::string_view fName);
+
+}  // namespace php::parser
