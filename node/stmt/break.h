@@ -1,10 +1,10 @@
 #pragma once
-#include "node/stmt/shapes.h"
+#include "node/expr/shapes.h"
 
 namespace php::node::stmt {
 
 // "break", with the optional number of loops to leave.
-class Break final : public ExprKind<Break> {};
+class Break final : public expr::ExprKind<Break> {};
 
 inline NodePtr NewBreak(NodePtr Expr) { return Build<Break, &Break::Expr>(std::move(Expr)); }
 

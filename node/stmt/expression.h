@@ -1,10 +1,10 @@
 #pragma once
-#include "node/stmt/shapes.h"
+#include "node/expr/shapes.h"
 
 namespace php::node::stmt {
 
 // An expression statement: an expression followed by ";".
-class Expression final : public ExprKind<Expression> {};
+class Expression final : public expr::ExprKind<Expression> {};
 
 inline NodePtr NewExpression(NodePtr Expr) {
   return Build<Expression, &Expression::Expr>(std::move(Expr));

@@ -1,17 +1,10 @@
 #pragma once
 // Shapes shared by statement kinds that hold the same fields: one definition
-// of the fields, one short declaration per kind.
+// of the fields, one short declaration per kind. (The kinds whose one field
+// is an expression use the expression kinds' ExprKind.)
 #include "node/kind.h"
 
 namespace php::node::stmt {
-
-// Kinds whose one field is an optional expression (return, throw, break ...).
-template <class Derived>
-class ExprKind : public Kind<Derived> {
- public:
-  NodePtr Expr;
-  static constexpr auto Fields() { return std::tuple{Field("Expr", &ExprKind::Expr)}; }
-};
 
 // Kinds whose one field is a list of statements (blocks, finally, default).
 template <class Derived>
