@@ -5,9 +5,9 @@
 
 namespace php::node::expr {
 
-// Kinds whose one child is their operand (the prefix operators, clone, print,
-// empty, eval, the inclusions, yield from). Their constructors take the
-// operand as "Expression"; the field and its walk key are "Expr".
+// Kinds whose one child is an expression: the prefix operators, clone,
+// print, empty, eval, the inclusions, yield from (whose constructors take the
+// operand as "Expression"), and the casts.
 template <class Derived>
 class ExprKind : public Kind<Derived> {
  public:
