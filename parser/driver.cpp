@@ -81,8 +81,7 @@ std::string yyErrorMessage(int state, int lookAhead, bool verbose) {
   return msg;
 }
 
-void yyParserImpl::Reserve(int index) {
-  if (index < capacity_) return;
+void yyParserImpl::Grow(int index) {
   int grown = capacity_;
   while (grown <= index) grown *= 2;
   auto bigger = std::make_unique<yySymType[]>(grown);
@@ -92,8 +91,31 @@ void yyParserImpl::Reserve(int index) {
   capacity_ = grown;
 }
 
+namespace {
+
+bool IsEmpty(const token::Token& t) {
+  return t.Value.empty() && t.Comments() == nullptr && t.StartLine == 0 && t.EndLine == 0 && t.StartPos == 0 &&
+         t.EndPos == 0;
+}
+
+// Empties a slot, touching only the members that hold something: most
+// slots hold one node, list or token.
+void Reset(yySymType& s) {
+  s.yys = 0;
+  s.node.reset();
+  if (!IsEmpty(s.token)) s.token = token::Token{};
+  if (s.boolWithToken.value || !IsEmpty(s.boolWithToken.token)) s.boolWithToken = BoolWithToken{};
+  s.list.reset();
+  s.foreachVariable.node.reset();
+  s.foreachVariable.byRef = false;
+  s.nodesWithEndToken.reset();
+  s.str.clear();
+}
+
+}  // namespace
+
 void yyParserImpl::Clear(int from, int to) {
-  for (int i = from; i <= to; ++i) slots_[i] = yySymType{};
+  for (int i = from; i <= to; ++i) Reset(slots_[i]);
 }
 
 int yyParserImpl::Parse(yyLexer& lexer) {
@@ -111,8 +133,9 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
   int state = 0;
   int top = -1;
   Clear(0, 0);
+  const bool tracing = ctx.debug > 0;
   auto trace = [&](const char* what, int n) {
-    if (ctx.debug > 0) std::cout << yyStatname(state) << ' ' << what << ' ' << n << '\n';
+    std::cout << yyStatname(state) << ' ' << what << ' ' << n << '\n';
   };
   auto finish = [&](int result) {
     char_ = -1;
@@ -131,7 +154,7 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
         yyLexed l = yylex1(lexer, lval);
         char_ = l.code;
         tok = l.token;
-        trace("reads", tok);
+        if (tracing) trace("reads", tok);
       }
       act = Entry(state, tok);
     }
@@ -139,12 +162,11 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
 
     if (act > 0) {  // shift
       Reserve(top + 1);
-      slots_[top + 1].token = std::move(lval.token);
-      lval.token = token::Token{};
+      std::swap(slots_[top + 1].token, lval.token);  // the slot's token is empty
       char_ = -1;
       tok = -1;
       state = act;
-      trace("shifts to", act);
+      if (tracing) trace("shifts to", act);
       continue;
     }
     if (act == 0) return finish(0);  // accept
@@ -162,7 +184,7 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
     if (n == 0) Reserve(top + 1);
     yySymType* values = slots_ + top + 1;
     state = Goto(slots_[top].yys, t::yyR1[rule]);
-    trace("reduces by", rule);
+    if (tracing) trace("reduces by", rule);
     yyReduceAction(rule, values, ctx);
     if (n > 1) Clear(top + 2, top + n);
   }

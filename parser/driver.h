@@ -43,7 +43,10 @@ class yyParserImpl final : public yyParser {
 
  private:
   // Makes room for slot `index` by doubling the stack.
-  void Reserve(int index);
+  void Reserve(int index) {
+    if (index >= capacity_) Grow(index);
+  }
+  void Grow(int index);
   // Drops the values of the slots [from, to].
   void Clear(int from, int to);
 
