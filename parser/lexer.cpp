@@ -1,0 +1,440 @@
+#include "parser/lexer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <iostream>
+#include <streambuf>
+#include <string_view>
+
+#include "comment/doc_comment.h"
+#include "comment/plain_comment.h"
+#include "parser/tokens.h"
+
+namespace php::parser {
+
+namespace {
+
+// A table of the bytes at which a scan stops to look closer. The NUL byte
+// is always in it: the source ends with one, so a scan can run without
+// checking its bound at every byte.
+using StopSet = std::array<bool, 256>;
+
+constexpr StopSet stopAt(std::string_view bytes) {
+  StopSet set{};
+  set[0] = true;
+  for (char c : bytes) set[static_cast<unsigned char>(c)] = true;
+  return set;
+}
+
+constexpr StopSet kLineCommentStops = stopAt("\n\r?");
+constexpr StopSet kSingleQuotedStops = stopAt("'\\");
+constexpr StopSet kDoubleQuotedStops = stopAt("\"\\${");
+constexpr StopSet kBackquotePieceStops = stopAt("`\\${");
+constexpr StopSet kHeredocStops = stopAt("\n\r\\${");
+constexpr StopSet kNowdocStops = stopAt("\n\r");
+
+inline const char* skipTo(const StopSet& stops, const char* p) {
+  while (!stops[static_cast<unsigned char>(*p)]) ++p;
+  return p;
+}
+
+// The line ends of [b, e): each line feed, and each carriage return that no
+// line feed follows inside the text.
+int64_t countLineEnds(const char* b, const char* e) {
+  int64_t n = std::count(b, e, '\n');
+  const auto len = static_cast<std::size_t>(e - b);
+  if (len != 0 && std::memchr(b, '\r', len) != nullptr) {
+    for (const char* p = b; p < e; ++p) {
+      if (*p == '\r' && (p + 1 == e || p[1] != '\n')) ++n;
+    }
+  }
+  return n;
+}
+
+// Code points that fall among the token codes would pose as tokens; they
+// come out as one code outside the T_ range.
+constexpr int32_t kFirstTokenCode = 57344;
+constexpr int32_t kLastTokenCode = T_ELLIPSIS;
+constexpr int kMaskedCharacter = 57345;
+
+}  // namespace
+
+Lexer::Lexer(std::string src, std::string_view fName)
+    : Lexer(Source(std::move(src), fName)) {}
+
+Lexer::Lexer(Source src)
+    : src_(std::move(src)),
+      base_(src_.data()),
+      lim_(src_.data() + src_.size()),
+      cur_(src_.data() + src_.start()) {}
+
+void Lexer::Error(const std::string& message) { std::cerr << message << "\n"; }
+
+TokenSpan Lexer::handleNewLine(std::string_view text) {
+  const char* b = text.data();
+  const char* e = b + text.size();
+  TokenSpan span;
+  span.text = text;
+  span.startLine = lineNumber_;
+  lineNumber_ += countLineEnds(b, e);
+  span.endLine = lineNumber_;
+  span.startPos = b - base_ + 1;
+  span.endPos = (text.empty() ? b - 1 : lastCharStart(b, e)) - base_ + 1;
+  return span;
+}
+
+void Lexer::newToken(token::Token& out, const char* b, const char* e, bool withComments) {
+  const TokenSpan span = handleNewLine(std::string_view(b, static_cast<std::size_t>(e - b)));
+  out.Value.assign(b, static_cast<std::size_t>(e - b));
+  out.StartLine = span.startLine;
+  out.EndLine = span.endLine;
+  out.StartPos = span.startPos;
+  out.EndPos = span.endPos;
+  out.AttachComments(withComments ? takeComments() : nullptr);
+}
+
+comment::List Lexer::takeComments() {
+  if (comments_.empty()) return nullptr;
+  return comment::MakeList(std::move(comments_));
+}
+
+void Lexer::skipToken(const char* b, const char* e, bool withComments) {
+  skipped_ = true;
+  skippedWithComments_ = withComments;
+  skipB_ = b;
+  skipE_ = e;
+  skipStartLine_ = lineNumber_;
+  lineNumber_ += countLineEnds(b, e);
+}
+
+void Lexer::flushSkipped(token::Token& out) {
+  if (!skipped_) return;
+  // The skipped text's lines are counted already.
+  const int64_t endLine = lineNumber_;
+  lineNumber_ = skipStartLine_;
+  newToken(out, skipB_, skipE_, skippedWithComments_);
+  lineNumber_ = endLine;
+}
+
+const char* Lexer::ungetN(const char* tok, const char* e, std::size_t n) const {
+  for (; n > 0 && e > tok; --n) e = lastCharStart(tok, e);
+  return e;
+}
+
+int Lexer::endOfInput(yySymType& lval) {
+  flushSkipped(lval.token);
+  const std::string message = src_.takeReadErrorMessage();
+  if (!message.empty()) Error(message);
+  return -1;
+}
+
+int Lexer::rawCharacter(yySymType& lval, const char* tok, const char*& cur) {
+  int32_t cp;
+  cur = tok + decodeUtf8(tok, lim_, cp);
+  flushSkipped(lval.token);
+  return cp >= kFirstTokenCode && cp <= kLastTokenCode ? kMaskedCharacter : cp;
+}
+
+void Lexer::afterToken(int code) {
+  if (code == T_HALT_COMPILER) {
+    haltStage_ = 1;
+    return;
+  }
+  static constexpr int kExpected[] = {0, '(', ')', ';'};
+  if (code != kExpected[haltStage_]) {
+    haltStage_ = 0;
+  } else if (++haltStage_ == 4) {
+    haltStage_ = 0;
+    halted_ = true;
+  }
+}
+
+void Lexer::reportPassedBoms(const char* cur) {
+  const auto offset = static_cast<std::size_t>(cur - base_);
+  for (std::string m = src_.takeBomMessage(offset); !m.empty(); m = src_.takeBomMessage(offset)) {
+    Error(m);
+  }
+}
+
+const char* Lexer::inlineTextEnd(const char* tok) const {
+  // Inline text runs up to the next "<?", which opens script code.
+  for (const char* p = tok + 1; p < lim_; ++p) {
+    p = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(lim_ - p)));
+    if (p == nullptr) break;
+    if (p[1] == '?') return p;
+  }
+  return lim_;
+}
+
+const char* Lexer::lineCommentEnd(const char* p) const {
+  // A line comment takes its line end, and stops before a "?>".
+  for (;; ++p) {
+    p = skipTo(kLineCommentStops, p);
+    if (p >= lim_) return lim_;
+    switch (*p) {
+      case '\n':
+        return p + 1;
+      case '\r':
+        return p + (p[1] == '\n' && p + 1 < lim_ ? 2 : 1);
+      case '?':
+        if (p[1] == '>') return p;
+        break;
+      default:  // a NUL inside the comment
+        break;
+    }
+  }
+}
+
+const char* Lexer::blockComment(const char* tok) {
+  // The "*/" that closes the comment comes after its "/*": its "/" is at the
+  // fourth byte or later. A comment that never closes runs to the end.
+  const char* end = lim_;
+  if (lim_ - tok >= 4) {
+    for (const char* p = tok + 3; p < lim_; ++p) {
+      p = static_cast<const char*>(std::memchr(p, '/', static_cast<std::size_t>(lim_ - p)));
+      if (p == nullptr) break;
+      if (p[-1] == '*') {
+        end = p + 1;
+        break;
+      }
+    }
+  }
+  skipToken(tok, end, false);
+  std::string text(tok, end);
+  // "/**" opens a documentation comment unless it is the empty "/**/".
+  if (text.size() >= 4 && text[2] == '*' && text[3] != '/') {
+    phpDocComment = text;
+    comments_.push_back(comment::NewDocComment(std::move(text)));
+  } else {
+    comments_.push_back(comment::NewPlainComment(std::move(text)));
+  }
+  return end;
+}
+
+const char* Lexer::singleQuotedEnd(const char* p) const {
+  // A backslash takes the byte after it, whatever it is.
+  for (;;) {
+    p = skipTo(kSingleQuotedStops, p);
+    if (p >= lim_) return nullptr;
+    if (*p == '\'') return p + 1;
+    if (*p == '\\') {
+      if (lim_ - p < 2) return nullptr;
+      p += 2;
+    } else {
+      ++p;
+    }
+  }
+}
+
+Lexer::Quoted Lexer::doubleQuotedScan(const char* p, const char*& end) const {
+  for (;;) {
+    p = skipTo(kDoubleQuotedStops, p);
+    if (p >= lim_) return Quoted::Unterminated;
+    switch (*p) {
+      case '"':
+        end = p + 1;
+        return Quoted::Constant;
+      case '\\':
+        if (lim_ - p < 2) return Quoted::Unterminated;
+        p += 2;
+        break;
+      case '$':
+        if (p[1] == '{' || startsName(p + 1)) return Quoted::Interpolated;
+        ++p;
+        break;
+      case '{':
+        if (p[1] == '$') return Quoted::Interpolated;
+        ++p;
+        break;
+      default:
+        ++p;
+        break;
+    }
+  }
+}
+
+Lexer::Piece Lexer::textPiece(const char* tok, int state) const {
+  if (state == StartHeredocBody || state == StartNowdocBody) {
+    return bodyPiece(tok, state == StartHeredocBody);
+  }
+  const char closing = state == StartBackquote ? '`' : '"';
+  const StopSet& stops = state == StartBackquote ? kBackquotePieceStops : kDoubleQuotedStops;
+  // The matched first character is text ("$" and "{" included), or a
+  // backslash that takes the byte after it.
+  const char* p = tok + (*tok == '\\' && lim_ - tok >= 2 ? 2 : 1);
+  for (;;) {
+    p = skipTo(stops, p);
+    if (p >= lim_) return {lim_, false};
+    const char c = *p;
+    if (c == closing) return {p, false};
+    if (c == '\\') {
+      p += lim_ - p >= 2 ? 2 : 1;
+    } else if (c == '$') {
+      if (p[1] == '{' || startsName(p + 1)) return {p, false};
+      ++p;
+    } else if (c == '{') {
+      if (p[1] == '$') return {p, false};
+      ++p;
+    } else {
+      ++p;
+    }
+  }
+}
+
+Lexer::Piece Lexer::bodyPiece(const char* tok, bool heredoc) const {
+  const StopSet& stops = heredoc ? kHeredocStops : kNowdocStops;
+  const char* p = tok;
+  // A "$" or "{" that the matcher took as the first character is text.
+  if (heredoc && (*p == '$' || *p == '{')) ++p;
+  for (;;) {
+    p = skipTo(stops, p);
+    if (p >= lim_) return {lim_, false};
+    switch (*p) {
+      case '\n':
+        ++p;
+        if (closingLineAt(p)) return {p, true};
+        break;
+      case '\r':
+        ++p;
+        if (p < lim_ && *p == '\n') ++p;
+        if (closingLineAt(p)) return {p, true};
+        break;
+      case '\\':
+        // An escape takes the next byte, but a line end stays a line end.
+        ++p;
+        if (p < lim_ && *p != '\n' && *p != '\r') ++p;
+        break;
+      case '$':
+        if (p[1] == '{' || startsName(p + 1)) return {p, false};
+        ++p;
+        break;
+      case '{':
+        if (p[1] == '$') return {p, false};
+        ++p;
+        break;
+      default:
+        ++p;
+        break;
+    }
+  }
+}
+
+bool Lexer::closingLineAt(const char* p) const {
+  // The label, an optional ";", then a line end or the end of the input.
+  const std::string& label = labels_.back();
+  if (static_cast<std::size_t>(lim_ - p) < label.size() ||
+      std::memcmp(p, label.data(), label.size()) != 0) {
+    return false;
+  }
+  const char* q = p + label.size();
+  if (q < lim_ && *q == ';') ++q;
+  return q == lim_ || *q == '\n' || *q == '\r';
+}
+
+bool Lexer::startsName(const char* p) const {
+  const auto c = static_cast<unsigned char>(*p);
+  if (c < 0x80) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == 0x7F;
+  }
+  int32_t cp;
+  decodeUtf8(p, lim_, cp);
+  const int cls = rune2Class(cp);
+  return cls == 128 || cls == 129;
+}
+
+const char* Lexer::nameEnd(const char* b, const char* e) const {
+  // The matchers let every byte from 0x80 up into a name; the name ends at
+  // its first character that is not a letter or a digit.
+  for (const char* p = b; p < e;) {
+    if (static_cast<unsigned char>(*p) < 0x80) {
+      ++p;
+      continue;
+    }
+    int32_t cp;
+    const int len = decodeUtf8(p, lim_, cp);
+    const int cls = rune2Class(cp);
+    if (cls != 128 && cls != 129) return p;
+    p += len;
+  }
+  return e;
+}
+
+bool Lexer::heredocOpening(const char* tok, const char* cur) {
+  // [bB]? "<<<" blanks, the label (bare, in double quotes or in apostrophes)
+  // and a line end. False when the label is not a name after all.
+  const char* b = tok + (*tok == 'b' || *tok == 'B' ? 1 : 0) + 3;
+  while (*b == ' ' || *b == '\t') ++b;
+  const char* e = cur;
+  if (e[-1] == '\n') --e;
+  if (e[-1] == '\r') --e;
+  const bool nowdoc = *b == '\'';
+  if (*b == '\'' || *b == '"') {
+    ++b;
+    --e;
+  }
+  if (nameEnd(b, e) != e) return false;
+  labels_.emplace_back(b, e);
+  begin(nowdoc ? StartNowdocBody : StartHeredocBody);
+  if (closingLineAt(cur)) begin(StartHeredocEnd);
+  return true;
+}
+
+int Lexer::decimalCode(const char* b, const char* e) {
+  return e - b < 20 ? T_LNUMBER : T_DNUMBER;
+}
+
+int Lexer::binaryCode(const char* b, const char* e) {
+  b += 2;
+  while (b < e && *b == '0') ++b;
+  return e - b < 64 ? T_LNUMBER : T_DNUMBER;
+}
+
+int Lexer::hexCode(const char* b, const char* e) {
+  b += 2;
+  while (b < e && *b == '0') ++b;
+  const auto digits = e - b;
+  if (digits < 16) return T_LNUMBER;
+  if (digits == 16 && *b >= '0' && *b <= '7') return T_LNUMBER;
+  return T_DNUMBER;
+}
+
+std::unique_ptr<Lexer> newLexer(std::istream& src, std::string_view fName) {
+  // Read through the stream's buffer, so that a failing read keeps what came
+  // before it and its own message.
+  std::string bytes;
+  std::string readError;
+  std::streambuf* sb = src.rdbuf();
+  try {
+    char buf[1 << 16];
+    while (sb != nullptr) {
+      const std::streamsize avail = sb->in_avail();
+      if (avail > 0) {
+        const auto n = sb->sgetn(buf, std::min<std::streamsize>(avail, sizeof buf));
+        bytes.append(buf, static_cast<std::size_t>(n));
+      } else if (avail < 0 || std::char_traits<char>::eq_int_type(
+                                  sb->sgetc(), std::char_traits<char>::eof())) {
+        break;
+      }
+    }
+  } catch (const std::exception& e) {
+    readError = e.what();
+  } catch (...) {
+    readError = "read error";
+  }
+  return std::make_unique<Lexer>(Source(std::move(bytes), fName, std::move(readError)));
+}
+
+std::unique_ptr<Lexer> newLexer(std::string src, std::string_view fName) {
+  return std::make_unique<Lexer>(std::move(src), fName);
+}
+
+std::unique_ptr<Lexer> newLexer(std::string_view src, std::string_view fName) {
+  return std::make_unique<Lexer>(std::string(src), fName);
+}
+
+std::unique_ptr<Lexer> newLexer(const char* src, std::string_view fName) {
+  return std::make_unique<Lexer>(std::string(src), fName);
+}
+
+}  // namespace php::parser

@@ -1,0 +1,522 @@
+// The matchers of the lexer's start conditions and the actions of their
+// rules. re2c turns each block below into a deterministic matcher over the
+// bytes of the source: the longest match wins, and among the rules that
+// match the same text, the first one listed.
+//
+// Inside an action, `tok` is the first byte of the match and `cur` the byte
+// after it; an action either returns a code (through the macros below) or
+// skips, going on with the next token in the same call.
+#include <cstdio>
+#include <cstdlib>
+
+#include "parser/lexer.h"
+#include "parser/tokens.h"
+
+/*!include:re2c "unicode_categories.re" */
+
+/*!re2c
+  re2c:define:YYCTYPE = "unsigned char";
+  re2c:define:YYCURSOR = cur;
+  re2c:define:YYMARKER = mrk;
+  re2c:define:YYCTXMARKER = ctx;
+  re2c:define:YYLIMIT = lim_;
+  re2c:yyfill:enable = 0;
+  re2c:eof = 0;
+
+  // Names as the matchers see them: every byte from 0x80 up may belong to
+  // one. The actions cut a name before its first character that is not a
+  // Unicode letter or digit (nameEnd), so the token is the real name.
+  NAMESTART = [a-zA-Z_\x7f-\xff];
+  NAME = NAMESTART [a-zA-Z0-9_\x7f-\xff]*;
+  WS = [ \t\n\r];
+  LNUM = [0-9]+;
+  DNUM = [0-9]* "." [0-9]+ | [0-9]+ "." [0-9]*;
+  EXP = (LNUM | DNUM) [eE] [+-]? LNUM;
+  HNUM = "0" [xX] [0-9a-fA-F]+;
+  BNUM = "0" [bB] [01]+;
+  CASTWS = [ \t]*;
+  HEREDOC_OPEN = [bB]? "<<<" [ \t]* (NAME | ["] NAME ["] | ['] NAME [']) ("\r\n" | "\n" | "\r");
+*/
+
+// The rules that every interpolating condition (double quotes, backquotes,
+// heredoc bodies) shares after its own closing rule.
+/*!rules:re2c:interpolation
+  "{$" {
+    cur = tok + 1;
+    pushState(StartCode);
+    BARE(T_CURLY_OPEN);
+  }
+  "${" {
+    pushState(StartVarNameLookup);
+    BARE(T_DOLLAR_OPEN_CURLY_BRACES);
+  }
+  "$" {
+    if (startsName(cur)) {
+      cur = tok;
+      pushState(StartVarInString);
+      continue;
+    }
+    goto piece;
+  }
+  $ { END_OF_INPUT; }
+  * { goto piece; }
+*/
+
+namespace php::parser {
+
+// Returns the code of a token built from [tok, cur) with the comments met in
+// this call.
+#define TOKEN(c)                          \
+  do {                                    \
+    code = (c);                           \
+    newToken(lval.token, tok, cur, true); \
+    goto done;                            \
+  } while (0)
+
+// A character that no rule takes, returned as its code point.
+#define RAW                                \
+  do {                                     \
+    code = rawCharacter(lval, tok, cur);   \
+    goto done;                             \
+  } while (0)
+
+// The end of the input.
+#define END_OF_INPUT          \
+  do {                        \
+    code = endOfInput(lval);  \
+    goto done;                \
+  } while (0)
+
+// The same without the comments, which are dropped.
+#define BARE(c)                            \
+  do {                                     \
+    code = (c);                            \
+    newToken(lval.token, tok, cur, false); \
+    goto done;                             \
+  } while (0)
+
+int Lexer::Lex(yySymType& lval) {
+  if (halted_) return -1;
+  comments_.clear();
+  skipped_ = false;
+  const char* cur = cur_;
+  const char* mrk = cur;
+  const char* ctx = cur;
+  (void)ctx;
+  int code = -1;
+  for (;;) {
+    const char* tok = cur;
+    switch (stateStack_.back()) {
+      case StartInitial:
+        /*!local:re2c
+          WS+ {
+            // White space before an opening tag or the end of the input is
+            // skipped; before other text it belongs to that text.
+            if (cur == lim_ || (cur[0] == '<' && cur[1] == '?')) {
+              skipToken(tok, cur, true);
+              continue;
+            }
+            cur = inlineTextEnd(tok);
+            BARE(T_INLINE_HTML);
+          }
+          "<?" 'php' ([ \t\n] | "\r" "\n"?) { begin(StartCode); skipToken(tok, cur, true); continue; }
+          "<?" { begin(StartCode); skipToken(tok, cur, true); continue; }
+          "<?=" { begin(StartCode); TOKEN(T_ECHO); }
+          $ { END_OF_INPUT; }
+          * { cur = inlineTextEnd(tok); BARE(T_INLINE_HTML); }
+        */
+
+      case StartCode:
+        /*!local:re2c
+          WS+ { skipToken(tok, cur, true); continue; }
+          "?>" ("\n" | "\r" | "\r\n")? { begin(StartInitial); TOKEN(';'); }
+          DNUM | EXP { TOKEN(T_DNUMBER); }
+          BNUM { TOKEN(binaryCode(tok, cur)); }
+          LNUM { TOKEN(decimalCode(tok, cur)); }
+          HNUM { TOKEN(hexCode(tok, cur)); }
+
+          // "from" must be followed by a character that cannot continue a
+          // name; that character is not part of the token.
+          'yield' WS+ 'from' / [\x01-\x2f\x3a-\x40\x5b-\x5e\x60\x7b-\x7f] { TOKEN(T_YIELD_FROM); }
+          "(" CASTWS 'array' CASTWS ")" { TOKEN(T_ARRAY_CAST); }
+          "(" CASTWS ('bool' | 'boolean') CASTWS ")" { TOKEN(T_BOOL_CAST); }
+          "(" CASTWS ('real' | 'double' | 'float') CASTWS ")" { TOKEN(T_DOUBLE_CAST); }
+          "(" CASTWS ('int' | 'integer') CASTWS ")" { TOKEN(T_INT_CAST); }
+          "(" CASTWS 'object' CASTWS ")" { TOKEN(T_OBJECT_CAST); }
+          "(" CASTWS ('string' | 'binary') CASTWS ")" { TOKEN(T_STRING_CAST); }
+          "(" CASTWS 'unset' CASTWS ")" { TOKEN(T_UNSET_CAST); }
+
+
+          "\\" { TOKEN(T_NS_SEPARATOR); }
+          "..." { TOKEN(T_ELLIPSIS); }
+          "::" { TOKEN(T_PAAMAYIM_NEKUDOTAYIM); }
+          "&&" { TOKEN(T_BOOLEAN_AND); }
+          "||" { TOKEN(T_BOOLEAN_OR); }
+          "&=" { TOKEN(T_AND_EQUAL); }
+          "|=" { TOKEN(T_OR_EQUAL); }
+          ".=" { TOKEN(T_CONCAT_EQUAL); }
+          "*=" { TOKEN(T_MUL_EQUAL); }
+          "**=" { TOKEN(T_POW_EQUAL); }
+          "/=" { TOKEN(T_DIV_EQUAL); }
+          "+=" { TOKEN(T_PLUS_EQUAL); }
+          "-=" { TOKEN(T_MINUS_EQUAL); }
+          "^=" { TOKEN(T_XOR_EQUAL); }
+          "%=" { TOKEN(T_MOD_EQUAL); }
+          "--" { TOKEN(T_DEC); }
+          "++" { TOKEN(T_INC); }
+          "=>" { TOKEN(T_DOUBLE_ARROW); }
+          "<=>" { TOKEN(T_SPACESHIP); }
+          "!=" | "<>" { TOKEN(T_IS_NOT_EQUAL); }
+          "!==" { TOKEN(T_IS_NOT_IDENTICAL); }
+          "==" { TOKEN(T_IS_EQUAL); }
+          "===" { TOKEN(T_IS_IDENTICAL); }
+          "<<=" { TOKEN(T_SL_EQUAL); }
+          ">>=" { TOKEN(T_SR_EQUAL); }
+          ">=" { TOKEN(T_IS_GREATER_OR_EQUAL); }
+          "<=" { TOKEN(T_IS_SMALLER_OR_EQUAL); }
+          "**" { TOKEN(T_POW); }
+          "<<" { TOKEN(T_SL); }
+          ">>" { TOKEN(T_SR); }
+          "??" { TOKEN(T_COALESCE); }
+
+          "#" | "//" { cur = lineCommentEnd(cur); skipToken(tok, cur, true); continue; }
+          "/*" { cur = blockComment(tok); continue; }
+
+          [;:,.[\]()^&+\-/*=%!~$<>?|@] { TOKEN(static_cast<unsigned char>(*tok)); }
+          "{" { pushState(StartCode); TOKEN('{'); }
+          "}" { popState(); TOKEN('}'); }
+          "$" NAME {
+            cur = nameEnd(tok + 1, cur);
+            TOKEN(cur == tok + 1 ? int{'$'} : int{T_VARIABLE});
+          }
+          NAME {
+            cur = nameEnd(tok, cur);
+            if (cur == tok) RAW;
+            TOKEN(keywordCode(tok, cur));
+          }
+          "->" { begin(StartPropertyName); TOKEN(T_OBJECT_OPERATOR); }
+
+          [bB]? ['] {
+            if (const char* end = singleQuotedEnd(cur)) {
+              cur = end;
+              TOKEN(T_CONSTANT_ENCAPSED_STRING);
+            }
+            if (*tok != '\'') {
+              // An unterminated string after a "b": the "b" is a name.
+              cur = tok + 1;
+              TOKEN(T_STRING);
+            }
+            RAW;
+          }
+          "`" { begin(StartBackquote); TOKEN('`'); }
+          HEREDOC_OPEN {
+            if (!heredocOpening(tok, cur)) {
+              // The label is no name: "<<", or the prefix as a name.
+              cur = tok + (*tok == '<' ? 2 : 1);
+              TOKEN(*tok == '<' ? int{T_SL} : int{T_STRING});
+            }
+            BARE(T_START_HEREDOC);
+          }
+          [bB]? ["] {
+            const char* end = nullptr;
+            switch (doubleQuotedScan(cur, end)) {
+              case Quoted::Constant:
+                cur = end;
+                TOKEN(T_CONSTANT_ENCAPSED_STRING);
+              case Quoted::Interpolated:
+                pushState(StartDoubleQuotes);
+                BARE('"');
+              case Quoted::Unterminated:
+                break;
+            }
+            // An unterminated string: the rest of the input, as text that
+            // no grammar rule takes here.
+            cur = lim_;
+            TOKEN(T_ENCAPSED_AND_WHITESPACE);
+          }
+          "\x00" { TOKEN(T_BAD_CHARACTER); }
+          $ { END_OF_INPUT; }
+          * { RAW; }
+        */
+
+      case StartPropertyName:
+        /*!local:re2c
+          WS+ { skipToken(tok, cur, true); continue; }
+          "->" { TOKEN(T_OBJECT_OPERATOR); }
+          NAME {
+            cur = nameEnd(tok, cur);
+            if (cur == tok) RAW;
+            begin(StartCode);
+            TOKEN(T_STRING);
+          }
+          "\x00" { TOKEN(T_BAD_CHARACTER); }
+          $ { END_OF_INPUT; }
+          * {
+            if (static_cast<unsigned char>(*tok) >= 0x80) RAW;
+            cur = tok;
+            begin(StartCode);
+            continue;
+          }
+        */
+
+      case StartDoubleQuotes:
+        /*!local:re2c
+          ["] { popState(); TOKEN('"'); }
+          !use:interpolation;
+        */
+
+      case StartBackquote:
+        /*!local:re2c
+          "`" { begin(StartCode); TOKEN('`'); }
+          !use:interpolation;
+        */
+
+      case StartHeredocBody:
+        /*!local:re2c
+          !use:interpolation;
+        */
+
+      case StartNowdocBody:
+        /*!local:re2c
+          $ { END_OF_INPUT; }
+          * { goto piece; }
+        */
+
+      case StartHeredocEnd: {
+        // The body scan stopped before a line that holds the label.
+        if (labels_.empty() || !closingLineAt(cur)) {
+          begin(StartCode);
+          continue;
+        }
+        cur = tok + labels_.back().size();
+        labels_.pop_back();
+        begin(StartCode);
+        BARE(T_END_HEREDOC);
+      }
+
+      case StartVarInString:
+        /*!local:re2c
+          "$" NAME {
+            cur = nameEnd(tok + 1, cur);
+            if (cur == tok + 1) goto endVariable;
+            TOKEN(T_VARIABLE);
+          }
+          "->" / NAMESTART {
+            if (!startsName(cur)) goto endVariable;
+            BARE(T_OBJECT_OPERATOR);
+          }
+          NAME {
+            cur = nameEnd(tok, cur);
+            if (cur == tok) goto endVariable;
+            popState();
+            TOKEN(T_STRING);
+          }
+          "[" { pushState(StartVarOffset); TOKEN('['); }
+          $ { leaveVarInString(); continue; }
+          * { goto endVariable; }
+        */
+      endVariable:
+        // Any other character ends the variable and is read again by the
+        // string's condition.
+        cur = tok;
+        leaveVarInString();
+        continue;
+
+      case StartVarOffset:
+        /*!local:re2c
+          LNUM | HNUM | BNUM { TOKEN(T_NUM_STRING); }
+          "$" NAME {
+            cur = nameEnd(tok + 1, cur);
+            TOKEN(cur == tok + 1 ? int{'$'} : int{T_VARIABLE});
+          }
+          NAME {
+            cur = nameEnd(tok, cur);
+            if (cur == tok) RAW;
+            TOKEN(T_STRING);
+          }
+          "]" { popState(); popState(); TOKEN(']'); }
+          [ \t\n\r#'\\] { popState(); popState(); TOKEN(T_ENCAPSED_AND_WHITESPACE); }
+          "\x00" { TOKEN(T_BAD_CHARACTER); }
+          $ { END_OF_INPUT; }
+          * {
+            if (static_cast<unsigned char>(*tok) >= 0x80) RAW;
+            TOKEN(static_cast<unsigned char>(*tok));
+          }
+        */
+
+      case StartVarNameLookup:
+        /*!local:re2c
+          NAME / [[}] {
+            if (nameEnd(tok, cur) != cur) goto expression;
+            popState();
+            pushState(StartCode);
+            BARE(T_STRING_VARNAME);
+          }
+          $ { END_OF_INPUT; }
+          * { goto expression; }
+        */
+      expression:
+        // Anything else after "${" is an expression.
+        cur = tok;
+        popState();
+        pushState(StartCode);
+        continue;
+
+      default:
+        std::fprintf(stderr, "invalid start condition %d\n", stateStack_.back());
+        std::abort();
+    }
+
+  piece : {
+    // A piece of string or body text, from the character at tok.
+    const Piece p = textPiece(tok, stateStack_.back());
+    cur = p.end;
+    if (p.closesBody) begin(StartHeredocEnd);
+    BARE(T_ENCAPSED_AND_WHITESPACE);
+  }
+  }
+
+done:
+  cur_ = cur;
+  if (code == T_HALT_COMPILER || haltStage_ != 0) afterToken(code);
+  if (src_.nextBom() < static_cast<std::size_t>(cur - base_)) reportPassedBoms(cur);
+  return code;
+}
+
+#undef TOKEN
+#undef BARE
+#undef RAW
+#undef END_OF_INPUT
+
+int Lexer::keywordCode(const char* b, const char* e) {
+  // Keywords are names: a name is the keyword whose text it is, in any
+  // letter case, else T_STRING. The longest keyword that the name starts
+  // with is the whole name exactly when the name is that keyword. The byte
+  // after a name cannot continue a keyword, so the matcher stops there.
+  const char* cur = b;
+  const char* mrk = b;
+  (void)mrk;
+  int code = T_STRING;
+  /*!local:re2c
+    re2c:eof = -1;
+    'abstract'               { code = T_ABSTRACT; goto matched; }
+    'array'                  { code = T_ARRAY; goto matched; }
+    'as'                     { code = T_AS; goto matched; }
+    'break'                  { code = T_BREAK; goto matched; }
+    'callable'               { code = T_CALLABLE; goto matched; }
+    'case'                   { code = T_CASE; goto matched; }
+    'catch'                  { code = T_CATCH; goto matched; }
+    'class'                  { code = T_CLASS; goto matched; }
+    'clone'                  { code = T_CLONE; goto matched; }
+    'const'                  { code = T_CONST; goto matched; }
+    'continue'               { code = T_CONTINUE; goto matched; }
+    'declare'                { code = T_DECLARE; goto matched; }
+    'default'                { code = T_DEFAULT; goto matched; }
+    'do'                     { code = T_DO; goto matched; }
+    'echo'                   { code = T_ECHO; goto matched; }
+    'else'                   { code = T_ELSE; goto matched; }
+    'elseif'                 { code = T_ELSEIF; goto matched; }
+    'empty'                  { code = T_EMPTY; goto matched; }
+    'enddeclare'             { code = T_ENDDECLARE; goto matched; }
+    'endfor'                 { code = T_ENDFOR; goto matched; }
+    'endforeach'             { code = T_ENDFOREACH; goto matched; }
+    'endif'                  { code = T_ENDIF; goto matched; }
+    'endswitch'              { code = T_ENDSWITCH; goto matched; }
+    'endwhile'               { code = T_ENDWHILE; goto matched; }
+    'eval'                   { code = T_EVAL; goto matched; }
+    'exit' | 'die'           { code = T_EXIT; goto matched; }
+    'extends'                { code = T_EXTENDS; goto matched; }
+    'final'                  { code = T_FINAL; goto matched; }
+    'finally'                { code = T_FINALLY; goto matched; }
+    'for'                    { code = T_FOR; goto matched; }
+    'foreach'                { code = T_FOREACH; goto matched; }
+    'function' | 'cfunction' { code = T_FUNCTION; goto matched; }
+    'global'                 { code = T_GLOBAL; goto matched; }
+    'goto'                   { code = T_GOTO; goto matched; }
+    'if'                     { code = T_IF; goto matched; }
+    'isset'                  { code = T_ISSET; goto matched; }
+    'implements'             { code = T_IMPLEMENTS; goto matched; }
+    'instanceof'             { code = T_INSTANCEOF; goto matched; }
+    'insteadof'              { code = T_INSTEADOF; goto matched; }
+    'interface'              { code = T_INTERFACE; goto matched; }
+    'list'                   { code = T_LIST; goto matched; }
+    'namespace'              { code = T_NAMESPACE; goto matched; }
+    'private'                { code = T_PRIVATE; goto matched; }
+    'public'                 { code = T_PUBLIC; goto matched; }
+    'print'                  { code = T_PRINT; goto matched; }
+    'protected'              { code = T_PROTECTED; goto matched; }
+    'return'                 { code = T_RETURN; goto matched; }
+    'static'                 { code = T_STATIC; goto matched; }
+    'switch'                 { code = T_SWITCH; goto matched; }
+    'throw'                  { code = T_THROW; goto matched; }
+    'trait'                  { code = T_TRAIT; goto matched; }
+    'try'                    { code = T_TRY; goto matched; }
+    'unset'                  { code = T_UNSET; goto matched; }
+    'use'                    { code = T_USE; goto matched; }
+    'var'                    { code = T_VAR; goto matched; }
+    'while'                  { code = T_WHILE; goto matched; }
+    'yield'                  { code = T_YIELD; goto matched; }
+    'include'                { code = T_INCLUDE; goto matched; }
+    'include_once'           { code = T_INCLUDE_ONCE; goto matched; }
+    'require'                { code = T_REQUIRE; goto matched; }
+    'require_once'           { code = T_REQUIRE_ONCE; goto matched; }
+    '__class__'              { code = T_CLASS_C; goto matched; }
+    '__dir__'                { code = T_DIR; goto matched; }
+    '__file__'               { code = T_FILE; goto matched; }
+    '__function__'           { code = T_FUNC_C; goto matched; }
+    '__line__'               { code = T_LINE; goto matched; }
+    '__namespace__'          { code = T_NS_C; goto matched; }
+    '__method__'             { code = T_METHOD_C; goto matched; }
+    '__trait__'              { code = T_TRAIT_C; goto matched; }
+    '__halt_compiler'        { code = T_HALT_COMPILER; goto matched; }
+    'new'                    { code = T_NEW; goto matched; }
+    'and'                    { code = T_LOGICAL_AND; goto matched; }
+    'or'                     { code = T_LOGICAL_OR; goto matched; }
+    'xor'                    { code = T_LOGICAL_XOR; goto matched; }
+    * { return T_STRING; }
+  */
+matched:
+  return cur == e ? code : T_STRING;
+}
+
+int Lexer::rune2Class(int32_t r) {
+  if (r >= 0 && r < 0x80) return r;
+  if (r < 0 || r > 0x10FFFF || (r >= 0xD800 && r <= 0xDFFF)) return -1;
+  // Encode the character and let the matcher classify it.
+  char buf[5] = {};
+  int len = 2;
+  if (r < 0x800) {
+    buf[0] = static_cast<char>(0xC0 | (r >> 6));
+    buf[1] = static_cast<char>(0x80 | (r & 0x3F));
+  } else if (r < 0x10000) {
+    len = 3;
+    buf[0] = static_cast<char>(0xE0 | (r >> 12));
+    buf[1] = static_cast<char>(0x80 | ((r >> 6) & 0x3F));
+    buf[2] = static_cast<char>(0x80 | (r & 0x3F));
+  } else {
+    len = 4;
+    buf[0] = static_cast<char>(0xF0 | (r >> 18));
+    buf[1] = static_cast<char>(0x80 | ((r >> 12) & 0x3F));
+    buf[2] = static_cast<char>(0x80 | ((r >> 6) & 0x3F));
+    buf[3] = static_cast<char>(0x80 | (r & 0x3F));
+  }
+  const char* cur = buf;
+  const char* mrk = buf;
+  const char* ctx = buf;
+  const char* end = buf + len;
+  (void)mrk;
+  (void)ctx;
+  /*!local:re2c
+    re2c:define:YYLIMIT = end;
+    re2c:encoding:utf8 = 1;
+    LETTER = L \ [\x00-\x7f];
+    DIGIT = Nd \ [\x00-\x7f];
+
+    LETTER { return 128; }
+    DIGIT { return 129; }
+    $ { return -1; }
+    * { return -1; }
+  */
+}
+
+}  // namespace php::parser
