@@ -122,15 +122,21 @@ TEST(Precedence, NonAssociativeTieIsAnErrorEntryNotAMissingOne) {
   EXPECT_EQ(withError, 1);
 }
 
-TEST(Precedence, WithoutDeclarationsEveryOperatorPairConflicts) {
+// Shift/reduce conflicts (state and token pairs) of the automaton built
+// without precedence declarations, and the states they are in.
+void ExpectWithoutPrecedence(const std::vector<Source>& sources, int shiftReduce, int states) {
   ReadOptions opt;
   opt.ignorePrecedence = true;
-  Automaton a = Build(Read(kExpr, opt));
+  Automaton a = Build(ReadGrammar(sources, opt));
+  EXPECT_EQ(a.ShiftReduceCount(), shiftReduce);
+  EXPECT_EQ(a.ConflictStateCount(), states);
+  EXPECT_EQ(a.ReduceReduceCount(), 0);
+}
+
+TEST(Precedence, WithoutDeclarationsEveryOperatorPairConflicts) {
   // Five binary operators meet five lookaheads each after "e op e", and the
   // prefix minus meets the five too.
-  EXPECT_EQ(a.ShiftReduceCount(), 30);
-  EXPECT_EQ(a.ConflictStateCount(), 6);
-  EXPECT_EQ(a.ReduceReduceCount(), 0);
+  ExpectWithoutPrecedence({{"test.y", kExpr}}, 30, 6);
 }
 
 const char* kDanglingElse = R"(
@@ -361,12 +367,7 @@ TEST(ProjectGrammar, PinnedFigures) {
   EXPECT_TRUE(a.conflicts.empty()) << ConflictReport(a);
   ExpectPackedTablesAgree(a);
 
-  ReadOptions noPrec;
-  noPrec.ignorePrecedence = true;
-  Automaton b = Build(ReadGrammar(sources, noPrec));
-  EXPECT_EQ(b.ShiftReduceCount(), 1919);
-  EXPECT_EQ(b.ConflictStateCount(), 68);
-  EXPECT_EQ(b.ReduceReduceCount(), 0);
+  ExpectWithoutPrecedence(sources, 1919, 68);
 
   ReadOptions noElse;
   noElse.ignorePrecOf = {"T_NOELSE"};
