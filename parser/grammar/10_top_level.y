@@ -4,13 +4,13 @@
 
 /* The whole file. */
 script
-    : top_level_stmt_list { }
+    : top_level_stmt_list { SetRoot(yyctx, $1); }
     ;
 
 /* Statements of a file or of a braced namespace body. */
 top_level_stmt_list
-    : top_level_stmt_list top_level_stmt
-    | %empty
+    : top_level_stmt_list top_level_stmt { $$->push_back($2); }
+    | %empty { $$ = std::make_shared<std::vector<php::node::NodePtr>>(); }
     ;
 
 /* A top-level statement: an ordinary statement or declaration, or one that
@@ -100,5 +100,5 @@ const_def_list
 
 /* The doc comment that the lexer keeps for the declaration that follows. */
 pending_doc
-    : %empty { }
+    : %empty { $$ = TakePendingDoc(yyctx); }
     ;
