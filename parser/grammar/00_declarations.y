@@ -1,3 +1,7 @@
+%{
+#include "parser/grammar_support.h"
+%}
+
 /* Declarations of the PHP grammar: operator precedence, the terminals with
    their token codes, the value member of every nonterminal, the start symbol.
 
