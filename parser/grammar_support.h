@@ -206,3 +206,10 @@ inline NodePtr Finish(const NodePtr& n, comment::List comments, PositionPtr posi
 }
 
 }  // namespace php::parser
+
+// Helpers of each grammar area.
+#include "parser/actions/functions_classes.h"
+#include "parser/actions/names_top_level.h"
+#include "parser/actions/operators.h"
+#include "parser/actions/statements.h"
+#include "parser/actions/variables_scalars.h"
