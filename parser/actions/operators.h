@@ -1,3 +1,72 @@
 #pragma once
-// Helpers of the grammar actions of this area (empty until needed).
+// Helpers of the grammar actions of operators and the other expressions:
+// assignments, binary, prefix and postfix operators, casts, exit, yield and
+// the built-in constructs.
+//
+// An operator node whose first operand comes first takes the comments of
+// that operand and starts where it starts; a node that starts with a token
+// (a prefix operator, a keyword, an opening bracket) takes that token's
+// comments and starts at it.
+#include <string_view>
+
 #include "parser/grammar_support.h"
+
+namespace php::parser {
+
+// A constructor of a kind with two children (binary operators, assignments,
+// instanceof) and of a kind with one.
+using NewPairNode = NodePtr (*)(NodePtr, NodePtr);
+using NewSingleNode = NodePtr (*)(NodePtr);
+
+// `n` with the comments of `first` and the span from `first` to `last`.
+inline NodePtr OperandFirst(const NodePtr& n, const NodePtr& first, const NodePtr& last) {
+  return Finish(n, CommentsOfNode(first), NewNodesPosition(first, last));
+}
+
+// `n` with the comments of token `t` and the span from `t` to the end of
+// `last` (-1 for the end when `last` is absent).
+inline NodePtr TokenFirst(const NodePtr& n, const token::Token& t, const NodePtr& last) {
+  return Finish(n, t.Comments(), NewTokenNodePosition(t, last));
+}
+
+// `n` with the comments of its opening token and the span from it to the
+// closing token.
+inline NodePtr Bracketed(const NodePtr& n, const token::Token& open, const token::Token& close) {
+  return Finish(n, open.Comments(), NewTokensPosition(open, close));
+}
+
+// "left op right", "variable op= value", "expr instanceof class".
+inline NodePtr Infix(NewPairNode make, const NodePtr& left, const NodePtr& right) {
+  return OperandFirst(make(left, right), left, right);
+}
+
+// "op operand": unary operators, casts, clone, print, include, ...
+inline NodePtr Prefix(NewSingleNode make, const token::Token& op, const NodePtr& operand) {
+  return TokenFirst(make(operand), op, operand);
+}
+
+// "variable++" and "variable--".
+inline NodePtr Postfix(NewSingleNode make, const NodePtr& operand, const token::Token& op) {
+  return Finish(make(operand), CommentsOfNode(operand), NewNodeTokenPosition(operand, op));
+}
+
+// "list(...) = value" and "[...] = value": the assignment of `value` to the
+// finished `target`, from the target's first token `t` to the end of the
+// value; the target and the assignment both take the comments of `t`.
+inline NodePtr Destructuring(const NodePtr& target, const token::Token& t, const NodePtr& value) {
+  return TokenFirst(assign_op::NewAssign(target, value), t, value);
+}
+
+// Whether the exit keyword `t` was written "die", in any letter case (the
+// lexer gives the same token for "exit" and "die", with the word as written).
+inline bool IsDieKeyword(const token::Token& t) {
+  std::string_view word = t.Value;
+  if (word.size() != 3) return false;
+  constexpr std::string_view die = "die";
+  for (size_t i = 0; i < die.size(); ++i) {
+    if ((word[i] | 0x20) != die[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace php::parser
