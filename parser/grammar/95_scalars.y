@@ -4,58 +4,69 @@
 /* Array literals and constant strings, which may be indexed. */
 array_or_string
     : T_ARRAY '(' array_element_list ')'
-    | '[' array_element_list ']'
-    | T_CONSTANT_ENCAPSED_STRING
+                                    { $$ = Finish(NewArray($3), $1.Comments(), NewTokensPosition($1, $4)); }
+    | '[' array_element_list ']'    { $$ = Finish(NewShortArray($2), $1.Comments(), NewTokensPosition($1, $3)); }
+    | T_CONSTANT_ENCAPSED_STRING    { $$ = FromToken(NewString($1.Value), $1); }
     ;
 
 /* Numbers, magic constants, strings, heredocs and constant references. */
 scalar_or_constant
-    : T_LNUMBER
-    | T_DNUMBER
-    | T_LINE
-    | T_FILE
-    | T_DIR
-    | T_TRAIT_C
-    | T_METHOD_C
-    | T_FUNC_C
-    | T_NS_C
-    | T_CLASS_C
+    : T_LNUMBER                     { $$ = FromToken(NewLnumber($1.Value), $1); }
+    | T_DNUMBER                     { $$ = FromToken(NewDnumber($1.Value), $1); }
+    | T_LINE                        { $$ = FromToken(NewMagicConstant($1.Value), $1); }
+    | T_FILE                        { $$ = FromToken(NewMagicConstant($1.Value), $1); }
+    | T_DIR                         { $$ = FromToken(NewMagicConstant($1.Value), $1); }
+    | T_TRAIT_C                     { $$ = FromToken(NewMagicConstant($1.Value), $1); }
+    | T_METHOD_C                    { $$ = FromToken(NewMagicConstant($1.Value), $1); }
+    | T_FUNC_C                      { $$ = FromToken(NewMagicConstant($1.Value), $1); }
+    | T_NS_C                        { $$ = FromToken(NewMagicConstant($1.Value), $1); }
+    | T_CLASS_C                     { $$ = FromToken(NewMagicConstant($1.Value), $1); }
     | T_START_HEREDOC T_ENCAPSED_AND_WHITESPACE T_END_HEREDOC
-    | T_START_HEREDOC T_END_HEREDOC
+                                    { $$ = Finish(NewString($2.Value), $1.Comments(), NewTokensPosition($1, $3)); }
+    | T_START_HEREDOC T_END_HEREDOC { $$ = Finish(NewEncapsed(nullptr), $1.Comments(), NewTokensPosition($1, $2)); }
     | '"' interpolated_part_list '"'
+                                    { $$ = Finish(NewEncapsed($2), $1.Comments(), NewTokensPosition($1, $3)); }
     | T_START_HEREDOC interpolated_part_list T_END_HEREDOC
+                                    { $$ = Finish(NewEncapsed($2), $1.Comments(), NewTokensPosition($1, $3)); }
     | array_or_string
     | constant_ref
     ;
 
 /* Constants and class constants: A, A::B. */
 constant_ref
-    : qualified_name
+    : qualified_name                { $$ = OnOperand(NewConstFetch($1), $1, NewNodePosition($1)); }
     | class_name_or_static T_PAAMAYIM_NEKUDOTAYIM name_or_keyword
+                                    { $$ = OnOperand(NewClassConstFetch($1, IdentifierOf($3)), $1, NewNodeTokenPosition($1, $3)); }
     | static_operand T_PAAMAYIM_NEKUDOTAYIM name_or_keyword
+                                    { $$ = OnOperand(NewClassConstFetch($1, IdentifierOf($3)), $1, NewNodeTokenPosition($1, $3)); }
     ;
 
 /* Elements of array(), [ ], list() and destructuring; a slot may be empty. */
 array_element_list
-    : raw_array_element_list
+    : raw_array_element_list        { $$ = DropTrailingEmptySlot($1); }
     ;
 
 opt_array_element
-    : %empty
+    : %empty                        { $$ = nullptr; }
     | array_element
     ;
 
 raw_array_element_list
     : raw_array_element_list ',' opt_array_element
-    | opt_array_element
+                                    { $$ = Append($1, $3); }
+    | opt_array_element             { $$ = NewList($1); }
     ;
 
 /* key => value, value, references and nested list(). */
 array_element
     : full_expr T_DOUBLE_ARROW full_expr
-    | full_expr
+                                    { $$ = OnOperand(NewArrayItem($1, $3, false), $1, NewNodesPosition($1, $3)); }
+    | full_expr                     { $$ = OnOperand(NewArrayItem(nullptr, $1, false), $1, NewNodePosition($1)); }
     | full_expr T_DOUBLE_ARROW '&' variable_expr
-    | '&' variable_expr
+                                    { $$ = OnOperand(NewArrayItem($1, $4, true), $1, NewNodesPosition($1, $4)); }
+    | '&' variable_expr             { $$ = Finish(NewArrayItem(nullptr, $2, true), $1.Comments(), NewTokenNodePosition($1, $2)); }
     | full_expr T_DOUBLE_ARROW T_LIST '(' array_element_list ')'
+                                    { $$ = OnOperand(NewArrayItem($1, ListTarget($3, $5, $6), false), $1, NewNodeTokenPosition($1, $6)); }
     | T_LIST '(' array_element_list ')'
+                                    { $$ = Finish(NewArrayItem(nullptr, ListTarget($1, $3, $4), false), $1.Comments(), NewTokensPosition($1, $4)); }
     ;
