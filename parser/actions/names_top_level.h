@@ -1,3 +1,47 @@
 #pragma once
-// Helpers of the grammar actions of this area (empty until needed).
+// Helpers of the grammar actions of names and of the top level: namespaced
+// names, namespace declarations and use declarations.
+#include <utility>
+
 #include "parser/grammar_support.h"
+
+namespace php::parser {
+
+// `n` built over the segments `parts` of a name: it takes the comments of the
+// first segment (those written before the name).
+inline NodePtr OnNameParts(const NodePtr& n, const GrammarList& parts, PositionPtr position) {
+  return Finish(n, ListGetFirstNodeComments(parts), std::move(position));
+}
+
+// The plain Name over `parts`, spanning from the first segment to the last.
+inline NodePtr NameOverParts(const GrammarList& parts) {
+  return OnNameParts(NewName(parts), parts, NewNodeListPosition(parts));
+}
+
+// `parts` with segment `t` appended. A later segment spans its own word but
+// carries the comments of the name's first segment; comments written before
+// it or before its separator belong to no node.
+inline GrammarList AppendNamePart(GrammarList parts, const token::Token& t) {
+  NodePtr part = OnNameParts(NewNamePart(t.Value), parts, NewTokenPosition(t));
+  return Append(std::move(parts), std::move(part));
+}
+
+// A use clause "Name" or "Name as Alias" (`alias` null when none), with no
+// use type; it takes the comments of the name's first segment.
+inline NodePtr UseClause(const GrammarList& parts, NodePtr alias, PositionPtr position) {
+  return OnNameParts(NewUse(nullptr, NameOverParts(parts), std::move(alias)), parts,
+                     std::move(position));
+}
+
+// The group use or use clause `n` with its use type set to `type` ("function"
+// or "const"); its own comments and position stay. Any other node is passed
+// on unchanged.
+inline NodePtr WithUseType(const NodePtr& n, NodePtr type) {
+  if (const auto* group = dynamic_cast<const GroupUse*>(n.get())) {
+    return group->SetUseType(std::move(type));
+  }
+  if (const auto* use = dynamic_cast<const Use*>(n.get())) return use->SetUseType(std::move(type));
+  return n;
+}
+
+}  // namespace php::parser

@@ -21,36 +21,36 @@ top_level_stmt
     | class_decl
     | trait_decl
     | interface_decl
-    | T_HALT_COMPILER '(' ')' ';'
+    | T_HALT_COMPILER '(' ')' ';'                              { $$ = Finish(NewHaltCompiler(), $1.Comments(), NewTokensPosition($1, $4)); }
     // namespace declarations
-    | T_NAMESPACE name_part_list ';'
-    | T_NAMESPACE name_part_list '{' top_level_stmt_list '}'
-    | T_NAMESPACE '{' top_level_stmt_list '}'
+    | T_NAMESPACE name_part_list ';'                           { $$ = Finish(NewNamespace(NameOverParts($2), nullptr), $1.Comments(), NewTokensPosition($1, $3)); }
+    | T_NAMESPACE name_part_list '{' top_level_stmt_list '}'   { $$ = Finish(NewNamespace(NameOverParts($2), $4), $1.Comments(), NewTokensPosition($1, $5)); }
+    | T_NAMESPACE '{' top_level_stmt_list '}'                  { $$ = Finish(NewNamespace(nullptr, $3), $1.Comments(), NewTokensPosition($1, $4)); }
     // use declarations
-    | T_USE typed_group_use_block ';'
-    | T_USE use_type group_use_block ';'
-    | T_USE rooted_use_clause_list ';'
-    | T_USE use_type rooted_use_clause_list ';'
+    | T_USE typed_group_use_block ';'                          { $$ = $2; }
+    | T_USE use_type group_use_block ';'                       { $$ = WithUseType($3, $2); }
+    | T_USE rooted_use_clause_list ';'                         { $$ = Finish(NewUseList(nullptr, $2), $1.Comments(), NewTokensPosition($1, $3)); }
+    | T_USE use_type rooted_use_clause_list ';'                { $$ = Finish(NewUseList($2, $3), $1.Comments(), NewTokensPosition($1, $4)); }
     // top-level constants
-    | T_CONST const_def_list ';'
+    | T_CONST const_def_list ';'                               { $$ = Finish(NewConstList($2), $1.Comments(), NewTokensPosition($1, $3)); }
     ;
 
 /* The `function` or `const` of a typed use declaration. */
 use_type
-    : T_FUNCTION
-    | T_CONST
+    : T_FUNCTION { $$ = IdentifierOf($1); }
+    | T_CONST    { $$ = IdentifierOf($1); }
     ;
 
 /* use A\{B, C}; with one use type for the whole group. */
 group_use_block
-    : name_part_list T_NS_SEPARATOR '{' use_clause_list opt_comma '}'
-    | T_NS_SEPARATOR name_part_list T_NS_SEPARATOR '{' use_clause_list opt_comma '}'
+    : name_part_list T_NS_SEPARATOR '{' use_clause_list opt_comma '}'                { $$ = OnNameParts(NewGroupUse(nullptr, NameOverParts($1), $4), $1, NewNodeListTokenPosition($1, $6)); }
+    | T_NS_SEPARATOR name_part_list T_NS_SEPARATOR '{' use_clause_list opt_comma '}' { $$ = Finish(NewGroupUse(nullptr, NameOverParts($2), $5), $1.Comments(), NewTokensPosition($1, $7)); }
     ;
 
 /* use A\{function b, const C}; with a use type per clause. */
 typed_group_use_block
-    : name_part_list T_NS_SEPARATOR '{' typed_use_clause_list opt_comma '}'
-    | T_NS_SEPARATOR name_part_list T_NS_SEPARATOR '{' typed_use_clause_list opt_comma '}'
+    : name_part_list T_NS_SEPARATOR '{' typed_use_clause_list opt_comma '}'                { $$ = OnNameParts(NewGroupUse(nullptr, NameOverParts($1), $4), $1, NewNodeListTokenPosition($1, $6)); }
+    | T_NS_SEPARATOR name_part_list T_NS_SEPARATOR '{' typed_use_clause_list opt_comma '}' { $$ = Finish(NewGroupUse(nullptr, NameOverParts($2), $5), $1.Comments(), NewTokensPosition($1, $7)); }
     ;
 
 /* An optional trailing comma. */
@@ -60,42 +60,42 @@ opt_comma
     ;
 
 typed_use_clause_list
-    : typed_use_clause_list ',' typed_use_clause
-    | typed_use_clause
+    : typed_use_clause_list ',' typed_use_clause { $$ = Append($1, $3); }
+    | typed_use_clause                           { $$ = NewList($1); }
     ;
 
 use_clause_list
-    : use_clause_list ',' use_clause
-    | use_clause
+    : use_clause_list ',' use_clause { $$ = Append($1, $3); }
+    | use_clause                     { $$ = NewList($1); }
     ;
 
 rooted_use_clause_list
-    : rooted_use_clause_list ',' rooted_use_clause
-    | rooted_use_clause
+    : rooted_use_clause_list ',' rooted_use_clause { $$ = Append($1, $3); }
+    | rooted_use_clause                            { $$ = NewList($1); }
     ;
 
 /* One clause of a group, optionally with its own use type. */
 typed_use_clause
     : use_clause
-    | use_type use_clause
+    | use_type use_clause { $$ = WithUseType($2, $1); }
     ;
 
 /* A namespaced name, optionally renamed with `as`. */
 use_clause
-    : name_part_list
-    | name_part_list T_AS T_STRING
+    : name_part_list                { $$ = UseClause($1, nullptr, NewNodeListPosition($1)); }
+    | name_part_list T_AS T_STRING  { $$ = UseClause($1, IdentifierOf($3), NewNodeListTokenPosition($1, $3)); }
     ;
 
 /* A clause of a plain use declaration, optionally with a leading separator. */
 rooted_use_clause
     : use_clause
-    | T_NS_SEPARATOR use_clause
+    | T_NS_SEPARATOR use_clause { $$ = $2; }
     ;
 
 /* name = value pairs of const and declare. */
 const_def_list
-    : const_def_list ',' const_def
-    | const_def
+    : const_def_list ',' const_def { $$ = Append($1, $3); }
+    | const_def                    { $$ = NewList($1); }
     ;
 
 /* The doc comment that the lexer keeps for the declaration that follows. */

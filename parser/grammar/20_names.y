@@ -1,5 +1,7 @@
 /* Names: keywords that may stand as a member or constant name, and
-   plain, relative (namespace\...) and fully qualified (\...) names. */
+   plain, relative (namespace\...) and fully qualified (\...) names.
+   The keyword rules build nothing: each passes its token up as written, so
+   that the rule using it makes its Identifier as from a T_STRING. */
 
 /* Every word keyword except the six modifiers, yield from and
    __halt_compiler. */
@@ -90,14 +92,18 @@ name_or_keyword
     | reserved_word
     ;
 
-/* The segments of a namespaced name. */
+/* The segments of a namespaced name, one NamePart per word; the separators
+   leave no trace. */
 name_part_list
-    : T_STRING
-    | name_part_list T_NS_SEPARATOR T_STRING
+    : T_STRING                                  { $$ = NewList(FromToken(NewNamePart($1.Value), $1)); }
+    | name_part_list T_NS_SEPARATOR T_STRING    { $$ = AppendNamePart($1, $3); }
     ;
 
+/* A name as written: plain, relative to the current namespace, or fully
+   qualified. The two prefixed forms keep their own kind, which starts at the
+   prefix and takes its comments. */
 qualified_name
-    : name_part_list
-    | T_NAMESPACE T_NS_SEPARATOR name_part_list
-    | T_NS_SEPARATOR name_part_list
+    : name_part_list                            { $$ = NameOverParts($1); }
+    | T_NAMESPACE T_NS_SEPARATOR name_part_list { $$ = Finish(NewRelative($3), $1.Comments(), NewTokenNodeListPosition($1, $3)); }
+    | T_NS_SEPARATOR name_part_list             { $$ = Finish(NewFullyQualified($2), $1.Comments(), NewTokenNodeListPosition($1, $2)); }
     ;
