@@ -3,46 +3,46 @@
 
 /* The value target of foreach: a variable, a reference or a destructuring. */
 foreach_value_target
-    : variable_expr
-    | '&' variable_expr
-    | T_LIST '(' array_element_list ')'
-    | '[' array_element_list ']'
+    : variable_expr                                         { $$ = ForeachVariable{$1, false}; }
+    | '&' variable_expr                                     { $$ = ForeachVariable{$2, true}; }
+    | T_LIST '(' array_element_list ')'                     { $$ = ForeachVariable{ListTarget($1, $3, $4), false}; }
+    | '[' array_element_list ']'                            { $$ = ForeachVariable{SpanTokens(NewShortList($2), $1, $3), false}; }
     ;
 
 /* Loop and declare bodies: a statement or the colon form. */
 for_body
     : plain_stmt
-    | ':' nested_stmt_list T_ENDFOR ';'
+    | ':' nested_stmt_list T_ENDFOR ';'                     { $$ = ColonBody($1, $2, $4); }
     ;
 
 foreach_body
     : plain_stmt
-    | ':' nested_stmt_list T_ENDFOREACH ';'
+    | ':' nested_stmt_list T_ENDFOREACH ';'                 { $$ = ColonBody($1, $2, $4); }
     ;
 
 declare_body
     : plain_stmt
-    | ':' nested_stmt_list T_ENDDECLARE ';'
+    | ':' nested_stmt_list T_ENDDECLARE ';'                 { $$ = ColonBody($1, $2, $4); }
     ;
 
 while_body
     : plain_stmt
-    | ':' nested_stmt_list T_ENDWHILE ';'
+    | ':' nested_stmt_list T_ENDWHILE ';'                   { $$ = ColonBody($1, $2, $4); }
     ;
 
 /* switch: braced or colon form, with an optional leading semicolon. */
 switch_body
-    : '{' case_clause_list '}'
-    | '{' ';' case_clause_list '}'
-    | ':' case_clause_list T_ENDSWITCH ';'
-    | ':' ';' case_clause_list T_ENDSWITCH ';'
+    : '{' case_clause_list '}'                              { $$ = SwitchBody($2, $3); }
+    | '{' ';' case_clause_list '}'                          { $$ = SwitchBody($3, $4); }
+    | ':' case_clause_list T_ENDSWITCH ';'                  { $$ = SwitchBody($2, $4); }
+    | ':' ';' case_clause_list T_ENDSWITCH ';'              { $$ = SwitchBody($3, $5); }
     ;
 
 /* case and default clauses. */
 case_clause_list
-    : %empty
-    | case_clause_list T_CASE full_expr case_label_end nested_stmt_list
-    | case_clause_list T_DEFAULT case_label_end nested_stmt_list
+    : %empty                                                { $$ = NewList(); }
+    | case_clause_list T_CASE full_expr case_label_end nested_stmt_list { $$ = Append($1, SpanTokenList(NewCase($3, $5), $2, $5)); }
+    | case_clause_list T_DEFAULT case_label_end nested_stmt_list { $$ = Append($1, SpanTokenList(NewDefault($4), $2, $4)); }
     ;
 
 /* A case label ends with a colon or a semicolon. */
@@ -53,23 +53,23 @@ case_label_end
 
 /* if, then its elseif branches. */
 if_with_elseifs
-    : T_IF '(' full_expr ')' plain_stmt
-    | if_with_elseifs T_ELSEIF '(' full_expr ')' plain_stmt
+    : T_IF '(' full_expr ')' plain_stmt                     { $$ = SpanTokenNode(NewIf($3, $5), $1, $5); }
+    | if_with_elseifs T_ELSEIF '(' full_expr ')' plain_stmt { $$ = WithElseIf<If>($1, SpanTokenNode(NewElseIf($4, $6), $2, $6))->SetPosition(NewNodesPosition($1, $6)); }
     ;
 
 /* An if without else is closed only when no elseif or else follows. */
 if_stmt
     : if_with_elseifs %prec T_NOELSE
-    | if_with_elseifs T_ELSE plain_stmt
+    | if_with_elseifs T_ELSE plain_stmt                     { $$ = WithElse<If>($1, SpanTokenNode(NewElse($3), $2, $3))->SetPosition(NewNodesPosition($1, $3)); }
     ;
 
 /* The colon form: if (...): ... elseif (...): ... else: ... endif; */
 alt_if_with_elseifs
-    : T_IF '(' full_expr ')' ':' nested_stmt_list
-    | alt_if_with_elseifs T_ELSEIF '(' full_expr ')' ':' nested_stmt_list
+    : T_IF '(' full_expr ')' ':' nested_stmt_list           { $$ = SpanTokenList(NewAltIf($3, BranchBody($5, $6)), $1, $6); }
+    | alt_if_with_elseifs T_ELSEIF '(' full_expr ')' ':' nested_stmt_list { $$ = WithElseIf<AltIf>($1, SpanTokenList(NewAltElseIf($4, BranchBody($6, $7)), $2, $7)); }
     ;
 
 alt_if_stmt
-    : alt_if_with_elseifs T_ENDIF ';'
-    | alt_if_with_elseifs T_ELSE ':' nested_stmt_list T_ENDIF ';'
+    : alt_if_with_elseifs T_ENDIF ';'                       { $$ = $1->SetPosition(NewNodeTokenPosition($1, $3)); }
+    | alt_if_with_elseifs T_ELSE ':' nested_stmt_list T_ENDIF ';' { $$ = WithElse<AltIf>($1, SpanTokenList(NewAltElse(BranchBody($3, $4)), $2, $4))->SetPosition(NewNodeTokenPosition($1, $6)); }
     ;
