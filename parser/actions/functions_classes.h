@@ -16,9 +16,7 @@ inline NodePtr OnToken(const NodePtr& n, const token::Token& t) {
 }
 
 // A declared or modifier name: an Identifier of the token's text as written.
-inline NodePtr TokenIdentifier(const token::Token& t) {
-  return OnToken(NewIdentifier(t.Value), t);
-}
+inline NodePtr TokenIdentifier(const token::Token& t) { return OnToken(NewIdentifier(t.Value), t); }
 
 // A "$name" of a parameter, a use() list or a property: a Variable over the
 // Identifier of the token's text, '$' included, both on the token.
@@ -42,25 +40,24 @@ inline std::shared_ptr<NodesWithEndToken> ListWithEndToken(GrammarList nodes,
 inline NodePtr DeclaredParameter(const NodePtr& type, const BoolWithToken& byRef,
                                  const BoolWithToken& variadic, const token::Token& var,
                                  const NodePtr& defaultValue) {
-  NodePtr param =
-      NewParameter(type, TokenVariable(var), defaultValue, byRef.value, variadic.value);
+  NodePtr param = NewParameter(type, TokenVariable(var), defaultValue, byRef.value, variadic.value);
   if (type) {
-    return Finish(param, CommentsOfNode(type),
-                  defaultValue ? NewNodesPosition(type, defaultValue)
-                               : NewNodeTokenPosition(type, var));
+    return Finish(
+        param, CommentsOfNode(type),
+        defaultValue ? NewNodesPosition(type, defaultValue) : NewNodeTokenPosition(type, var));
   }
   const token::Token& first = byRef.value ? byRef.token : variadic.value ? variadic.token : var;
-  return Finish(param, first.Comments(),
-                defaultValue ? NewTokenNodePosition(first, defaultValue)
-                             : NewTokensPosition(first, var));
+  return Finish(
+      param, first.Comments(),
+      defaultValue ? NewTokenNodePosition(first, defaultValue) : NewTokensPosition(first, var));
 }
 
 // "function &(...) use (...): type {...}", `first` being `function` or the
 // `static` before it; the closure spans from `first` to the closing '}'.
 inline NodePtr ClosureExpr(const token::Token& first, bool isStatic,
-                           const BoolWithToken& returnsRef, std::string doc,
-                           GrammarList params, GrammarList uses, NodePtr returnType,
-                           GrammarList stmts, const token::Token& close) {
+                           const BoolWithToken& returnsRef, std::string doc, GrammarList params,
+                           GrammarList uses, NodePtr returnType, GrammarList stmts,
+                           const token::Token& close) {
   return Finish(NewClosure(std::move(params), std::move(uses), std::move(returnType),
                            std::move(stmts), isStatic, returnsRef.value, std::move(doc)),
                 first.Comments(), NewTokensPosition(first, close));
@@ -95,16 +92,16 @@ inline NodePtr MethodDecl(const GrammarList& modifiers, const token::Token& func
                           const BoolWithToken& returnsRef, const token::Token& name,
                           std::string doc, GrammarList params, NodePtr returnType,
                           const std::shared_ptr<NodesWithEndToken>& body) {
-  return Finish(NewClassMethod(TokenIdentifier(name), modifiers, returnsRef.value, std::move(params),
-                               std::move(returnType), body->nodes, std::move(doc)),
-                ListGetFirstNodeComments(modifiers),
-                NewOptionalListTokensPosition(modifiers, functionToken, body->endToken));
+  return Finish(
+      NewClassMethod(TokenIdentifier(name), modifiers, returnsRef.value, std::move(params),
+                     std::move(returnType), body->nodes, std::move(doc)),
+      ListGetFirstNodeComments(modifiers),
+      NewOptionalListTokensPosition(modifiers, functionToken, body->endToken));
 }
 
 // "ref as [modifier] alias": the adaptation takes the comments of its method
 // reference and spans from it to the alias.
-inline NodePtr TraitAlias(const NodePtr& ref, const NodePtr& modifier,
-                          const token::Token& alias) {
+inline NodePtr TraitAlias(const NodePtr& ref, const NodePtr& modifier, const token::Token& alias) {
   return Finish(NewTraitUseAlias(ref, modifier, TokenIdentifier(alias)), CommentsOfNode(ref),
                 NewNodeTokenPosition(ref, alias));
 }
