@@ -67,6 +67,12 @@ struct Case {
   const char* expected;
 };
 
+// Each case's source renders, by `render`, as its expected form.
+template <size_t N>
+void ExpectEach(const Case (&cases)[N], std::string (*render)(const node::NodePtr&)) {
+  for (const auto& c : cases) EXPECT_EQ(render(FirstExpr(c.src)), c.expected) << c.src;
+}
+
 // Every operator written between two operands: "$a OP $b" builds the kind
 // with $a and $b in its two fields, takes the comments of $a (here an empty
 // list, since $a holds none) and spans from $a to $b.
@@ -218,7 +224,7 @@ TEST(OperatorActions, OtherForms) {
       {"$a\n++;", "PostInc@1-2:7-11#0(Variable=$a@1-1:7-8#-)"},
       {"empty(\n$a\n);", "Empty@1-3:7-17#-(Expr=$a@2-2:14-15#-)"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Brief(FirstExpr(c.src)), c.expected) << c.src;
+  ExpectEach(cases, Brief);
 }
 
 // exit and die: die in any letter case sets IsDie; without an argument (also
@@ -236,7 +242,7 @@ TEST(OperatorActions, ExitAndDie) {
       {"exit(\n$a\n);", "Exit@1-2:7-14#-(Expr=$a@2-2:13-14#-, IsDie=false)"},
       {"/*c*/exit;", "Exit@1--1:12--1#1(Expr=nil, IsDie=false)"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Brief(FirstExpr(c.src)), c.expected) << c.src;
+  ExpectEach(cases, Brief);
 
   // The statement around an exit without argument still spans to the ';'.
   ParseResult r = ParseWithStatus(std::string_view("<?php exit();"), "test.php");
@@ -271,7 +277,7 @@ TEST(OperatorActions, Comments) {
       {"/*s*/`ls`;", "ShellExec@1-1:12-15#1(Parts=[EncapsedStringPart(Value=\"ls\")])"},
       {"/*a*//*b*/$a . $b;", "Concat@1-1:17-23#2(Left=$a@1-1:17-18#2, Right=$b@1-1:22-23#-)"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Brief(FirstExpr(c.src)), c.expected) << c.src;
+  ExpectEach(cases, Brief);
 
   // An operator whose left operand is an instantiation starts at "new" and
   // holds the comments written before it.
@@ -323,7 +329,7 @@ TEST(OperatorActions, Grouping) {
       {"include $a or $b;", "Include(LogicalOr($a, $b))"},
       {"require $a ? $b : $c;", "Require(Ternary($a, $b, $c))"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Shape(FirstExpr(c.src)), c.expected) << c.src;
+  ExpectEach(cases, Shape);
 }
 
 TEST(OperatorActions, SyntaxErrors) {
