@@ -20,13 +20,17 @@ struct Case {
   std::string_view statements;  // the compact forms of the file's statements
 };
 
+// The statements of a StmtList (the root, a block).
+const std::vector<node::NodePtr>& StmtsOf(const node::NodePtr& list) {
+  return *static_cast<const node::stmt::StmtList&>(*list).Stmts;
+}
+
 // The file's statements, each in its compact form, joined by ", ".
 std::string Statements(std::string_view src) {
   ParseResult r = ParseWithStatus(src, "t.php");
   EXPECT_TRUE(r.accepted) << src << ": " << r.message;
-  const auto& stmts = static_cast<const node::stmt::StmtList&>(*r.root).Stmts;
   std::string out;
-  for (const auto& s : *stmts) {
+  for (const auto& s : StmtsOf(r.root)) {
     if (!out.empty()) out += ", ";
     out += testsupport::Sexp(s);
   }
@@ -161,10 +165,19 @@ TEST(StatementActions, Comments) {
   });
 }
 
+// A block keeps declarations among its statements, in source order.
+TEST(StatementActions, BlockHoldsDeclarations) {
+  auto root = Parse(
+      std::string_view("<?php { function f() {} class C {} 1; trait T {} interface I {} }"), "t.php");
+  std::vector<std::string> kinds;
+  for (const auto& s : StmtsOf(StmtsOf(root).at(0))) kinds.push_back(testsupport::KindName(*s));
+  EXPECT_EQ(kinds, (std::vector<std::string>{"Function", "Class", "Expression", "Trait", "Interface"}));
+}
+
 // While and Switch keep their keyword token whole: text, span and comments.
 TEST(StatementActions, WhileAndSwitchKeepTheirKeywordToken) {
   auto root = Parse(std::string_view("<?php\n/*a*/ while (1) ; /*b*/ switch (1) {}"), "t.php");
-  const auto& stmts = *static_cast<const node::stmt::StmtList&>(*root).Stmts;
+  const auto& stmts = StmtsOf(root);
   ASSERT_EQ(stmts.size(), 2u);
   const auto& whileToken = static_cast<const node::stmt::While&>(*stmts[0]).Token;
   const auto& switchToken = static_cast<const node::stmt::Switch&>(*stmts[1]).SwitchToken();
