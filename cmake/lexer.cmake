@@ -13,7 +13,7 @@ set(PHPPARSER_SCANNER_CPP ${CMAKE_BINARY_DIR}/generated/parser/scanner.cpp)
 add_custom_command(
   OUTPUT ${PHPPARSER_SCANNER_CPP}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated/parser
-  COMMAND ${RE2C_EXECUTABLE} -W -I ${RE2C_STDLIB_DIR}
+  COMMAND ${RE2C_EXECUTABLE} -W -b -I ${RE2C_STDLIB_DIR}
           -o ${PHPPARSER_SCANNER_CPP} ${PHPPARSER_SCANNER_RE}
   MAIN_DEPENDENCY ${PHPPARSER_SCANNER_RE}
   COMMENT "Generating the lexer's matchers with re2c"

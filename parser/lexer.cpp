@@ -1,5 +1,7 @@
 #include "parser/lexer.h"
 
+#include "parser/lexer_inline.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -39,19 +41,6 @@ inline const char* skipTo(const StopSet& stops, const char* p) {
   return p;
 }
 
-// The line ends of [b, e): each line feed, and each carriage return that no
-// line feed follows inside the text.
-int64_t countLineEnds(const char* b, const char* e) {
-  int64_t n = std::count(b, e, '\n');
-  const auto len = static_cast<std::size_t>(e - b);
-  if (len != 0 && std::memchr(b, '\r', len) != nullptr) {
-    for (const char* p = b; p < e; ++p) {
-      if (*p == '\r' && (p + 1 == e || p[1] != '\n')) ++n;
-    }
-  }
-  return n;
-}
-
 // Code points that fall among the token codes would pose as tokens; they
 // come out as one code outside the T_ range.
 constexpr int32_t kFirstTokenCode = 57344;
@@ -71,50 +60,14 @@ Lexer::Lexer(Source src)
 
 void Lexer::Error(const std::string& message) { std::cerr << message << "\n"; }
 
-TokenSpan Lexer::handleNewLine(std::string_view text) {
-  const char* b = text.data();
-  const char* e = b + text.size();
-  TokenSpan span;
-  span.text = text;
-  span.startLine = lineNumber_;
-  lineNumber_ += countLineEnds(b, e);
-  span.endLine = lineNumber_;
-  span.startPos = b - base_ + 1;
-  span.endPos = (text.empty() ? b - 1 : lastCharStart(b, e)) - base_ + 1;
-  return span;
-}
-
-void Lexer::newToken(token::Token& out, const char* b, const char* e, bool withComments) {
-  const TokenSpan span = handleNewLine(std::string_view(b, static_cast<std::size_t>(e - b)));
-  out.Value.assign(b, static_cast<std::size_t>(e - b));
-  out.StartLine = span.startLine;
-  out.EndLine = span.endLine;
-  out.StartPos = span.startPos;
-  out.EndPos = span.endPos;
-  out.AttachComments(withComments ? takeComments() : nullptr);
-}
-
-comment::List Lexer::takeComments() {
-  if (comments_.empty()) return nullptr;
-  return comment::MakeList(std::move(comments_));
-}
-
-void Lexer::skipToken(const char* b, const char* e, bool withComments) {
-  skipped_ = true;
-  skippedWithComments_ = withComments;
-  skipB_ = b;
-  skipE_ = e;
-  skipStartLine_ = lineNumber_;
-  lineNumber_ += countLineEnds(b, e);
-}
-
 void Lexer::flushSkipped(token::Token& out) {
-  if (!skipped_) return;
-  // The skipped text's lines are counted already.
-  const int64_t endLine = lineNumber_;
-  lineNumber_ = skipStartLine_;
-  newToken(out, skipB_, skipE_, skippedWithComments_);
-  lineNumber_ = endLine;
+  if (skipB_ == nullptr) return;
+  // The skipped text's lines are counted already. Of the skipped texts
+  // (white space, line comments, opening tags, block comments) only a block
+  // comment makes its token without the call's comments.
+  lineNumber_ -= countLineEnds(skipB_, skipE_);
+  const bool blockComment = skipE_ - skipB_ >= 2 && skipB_[0] == '/' && skipB_[1] == '*';
+  newToken(out, skipB_, skipE_, !blockComment);
 }
 
 const char* Lexer::ungetN(const char* tok, const char* e, std::size_t n) const {
@@ -129,9 +82,9 @@ int Lexer::endOfInput(yySymType& lval) {
   return -1;
 }
 
-int Lexer::rawCharacter(yySymType& lval, const char* tok, const char*& cur) {
+int Lexer::rawCharacter(yySymType& lval, const char* tok, int& len) {
   int32_t cp;
-  cur = tok + decodeUtf8(tok, lim_, cp);
+  len = decodeUtf8(tok, lim_, cp);
   flushSkipped(lval.token);
   return cp >= kFirstTokenCode && cp <= kLastTokenCode ? kMaskedCharacter : cp;
 }
@@ -200,7 +153,7 @@ const char* Lexer::blockComment(const char* tok) {
       }
     }
   }
-  skipToken(tok, end, false);
+  skipToken(tok, end);
   std::string text(tok, end);
   // "/**" opens a documentation comment unless it is the empty "/**/".
   if (text.size() >= 4 && text[2] == '*' && text[3] != '/') {

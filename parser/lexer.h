@@ -121,9 +121,14 @@ class Lexer final : public yyLexer {
 
   // Token building: the text [b, e) of the source.
   void newToken(token::Token& out, const char* b, const char* e, bool withComments);
-  void skipToken(const char* b, const char* e, bool withComments);
+  // The same, with the comments, for a text that holds no line end.
+  void newWord(token::Token& out, const char* b, const char* e);
+  void attachComments(token::Token& out, bool withComments);
+  void skipToken(const char* b, const char* e);
+  // Skips the white space from p on; returns its end.
+  static bool isSpace(char c);
+  const char* skipSpace(const char* p);
   void flushSkipped(token::Token& out);
-  comment::List takeComments();
 
   // Gives the last `n` characters of the token [tok, e) back: returns the
   // new end of the token.
@@ -131,7 +136,9 @@ class Lexer final : public yyLexer {
 
   // Ends a Lex call.
   int endOfInput(yySymType& lval);
-  int rawCharacter(yySymType& lval, const char* tok, const char*& cur);
+  // The code of the character at tok, which no rule takes; its length goes
+  // to `len`.
+  int rawCharacter(yySymType& lval, const char* tok, int& len);
   void afterToken(int code);
   void reportPassedBoms(const char* cur);
 
@@ -165,13 +172,10 @@ class Lexer final : public yyLexer {
   // Comments met during the current Lex call, in source order.
   std::vector<comment::CommentPtr> comments_;
 
-  // The last text skipped in the current call, whose token is stored in
-  // lval.token when the call returns no token of its own.
-  bool skipped_ = false;
-  bool skippedWithComments_ = false;
+  // The last text skipped in the current call (none: null), whose token is
+  // stored in lval.token when the call returns no token of its own.
   const char* skipB_ = nullptr;
   const char* skipE_ = nullptr;
-  int64_t skipStartLine_ = 0;
 
   std::vector<std::string> labels_;
 

@@ -6,10 +6,15 @@
 // Inside an action, `tok` is the first byte of the match and `cur` the byte
 // after it; an action either returns a code (through the macros below) or
 // skips, going on with the next token in the same call.
+//
+// The source is followed by a NUL byte. No pattern holds a NUL except the
+// rules for NUL alone, so a matcher never reads past it; those rules tell the
+// end of the input from a NUL inside the source.
 #include <cstdio>
 #include <cstdlib>
 
 #include "parser/lexer.h"
+#include "parser/lexer_inline.h"
 #include "parser/tokens.h"
 
 /*!include:re2c "unicode_categories.re" */
@@ -19,15 +24,17 @@
   re2c:define:YYCURSOR = cur;
   re2c:define:YYMARKER = mrk;
   re2c:define:YYCTXMARKER = ctx;
-  re2c:define:YYLIMIT = lim_;
+
   re2c:yyfill:enable = 0;
-  re2c:eof = 0;
+
 
   // Names as the matchers see them: every byte from 0x80 up may belong to
   // one. The actions cut a name before its first character that is not a
   // Unicode letter or digit (nameEnd), so the token is the real name.
   NAMESTART = [a-zA-Z_\x7f-\xff];
   NAME = NAMESTART [a-zA-Z0-9_\x7f-\xff]*;
+  // The common case, a name of ASCII characters only, needs no cut.
+  ASCIINAME = [a-zA-Z_\x7f] [a-zA-Z0-9_\x7f]*;
   WS = [ \t\n\r];
   LNUM = [0-9]+;
   DNUM = [0-9]* "." [0-9]+ | [0-9]+ "." [0-9]*;
@@ -58,54 +65,65 @@
     }
     goto piece;
   }
-  $ { END_OF_INPUT; }
+  "\x00" {
+    if (tok == lim_) END_OF_INPUT;
+    goto piece;
+  }
   * { goto piece; }
 */
 
 namespace php::parser {
 
-// Returns the code of a token built from [tok, cur) with the comments met in
-// this call.
-#define TOKEN(c)                          \
-  do {                                    \
-    code = (c);                           \
-    newToken(lval.token, tok, cur, true); \
-    goto done;                            \
+// Return the code of a token of [tok, cur) built with the comments met in
+// this call; WORD for a rule whose text holds no line end; BARE without the
+// comments, which are dropped.
+#define TOKEN(c)  \
+  do {            \
+    code = (c);   \
+    goto token;   \
+  } while (0)
+#define WORD(c)   \
+  do {            \
+    code = (c);   \
+    goto word;    \
+  } while (0)
+#define BARE(c)   \
+  do {            \
+    code = (c);   \
+    goto bare;    \
   } while (0)
 
 // A character that no rule takes, returned as its code point.
-#define RAW                                \
-  do {                                     \
-    code = rawCharacter(lval, tok, cur);   \
-    goto done;                             \
+#define RAW                              \
+  do {                                   \
+    int len;                             \
+    code = rawCharacter(lval, tok, len); \
+    cur = tok + len;                     \
+    goto done;                           \
   } while (0)
 
-// The end of the input.
-#define END_OF_INPUT          \
-  do {                        \
-    code = endOfInput(lval);  \
-    goto done;                \
-  } while (0)
-
-// The same without the comments, which are dropped.
-#define BARE(c)                            \
-  do {                                     \
-    code = (c);                            \
-    newToken(lval.token, tok, cur, false); \
-    goto done;                             \
+// The end of the input: the NUL byte that follows the source.
+#define END_OF_INPUT         \
+  do {                       \
+    cur = lim_;              \
+    code = endOfInput(lval); \
+    goto done;               \
   } while (0)
 
 int Lexer::Lex(yySymType& lval) {
   if (halted_) return -1;
   comments_.clear();
-  skipped_ = false;
+  skipB_ = nullptr;
   const char* cur = cur_;
   const char* mrk = cur;
   const char* ctx = cur;
   (void)ctx;
+  const char* tok = cur;
   int code = -1;
+  // Script code is by far the most common condition: go there directly.
+  if (stateStack_.back() == StartCode) goto inCode;
   for (;;) {
-    const char* tok = cur;
+    tok = cur;
     switch (stateStack_.back()) {
       case StartInitial:
         /*!local:re2c
@@ -113,88 +131,98 @@ int Lexer::Lex(yySymType& lval) {
             // White space before an opening tag or the end of the input is
             // skipped; before other text it belongs to that text.
             if (cur == lim_ || (cur[0] == '<' && cur[1] == '?')) {
-              skipToken(tok, cur, true);
+              skipToken(tok, cur);
               continue;
             }
             cur = inlineTextEnd(tok);
             BARE(T_INLINE_HTML);
           }
-          "<?" 'php' ([ \t\n] | "\r" "\n"?) { begin(StartCode); skipToken(tok, cur, true); continue; }
-          "<?" { begin(StartCode); skipToken(tok, cur, true); continue; }
+          "<?" 'php' ([ \t\n] | "\r" "\n"?) { begin(StartCode); skipToken(tok, cur); goto inCode; }
+          "<?" { begin(StartCode); skipToken(tok, cur); goto inCode; }
           "<?=" { begin(StartCode); TOKEN(T_ECHO); }
-          $ { END_OF_INPUT; }
+          "\x00" {
+            if (tok == lim_) END_OF_INPUT;
+            cur = inlineTextEnd(tok);
+            BARE(T_INLINE_HTML);
+          }
           * { cur = inlineTextEnd(tok); BARE(T_INLINE_HTML); }
         */
 
       case StartCode:
+      inCode:
+        // White space between tokens is skipped before the matcher runs.
+        if (isSpace(*cur)) cur = skipSpace(cur);
+        tok = cur;
         /*!local:re2c
-          WS+ { skipToken(tok, cur, true); continue; }
+          WS+ { cur = skipSpace(tok); goto inCode; }
           "?>" ("\n" | "\r" | "\r\n")? { begin(StartInitial); TOKEN(';'); }
-          DNUM | EXP { TOKEN(T_DNUMBER); }
-          BNUM { TOKEN(binaryCode(tok, cur)); }
-          LNUM { TOKEN(decimalCode(tok, cur)); }
-          HNUM { TOKEN(hexCode(tok, cur)); }
+          DNUM | EXP { WORD(T_DNUMBER); }
+          BNUM { WORD(binaryCode(tok, cur)); }
+          LNUM { WORD(decimalCode(tok, cur)); }
+          HNUM { WORD(hexCode(tok, cur)); }
 
           // "from" must be followed by a character that cannot continue a
           // name; that character is not part of the token.
           'yield' WS+ 'from' / [\x01-\x2f\x3a-\x40\x5b-\x5e\x60\x7b-\x7f] { TOKEN(T_YIELD_FROM); }
-          "(" CASTWS 'array' CASTWS ")" { TOKEN(T_ARRAY_CAST); }
-          "(" CASTWS ('bool' | 'boolean') CASTWS ")" { TOKEN(T_BOOL_CAST); }
-          "(" CASTWS ('real' | 'double' | 'float') CASTWS ")" { TOKEN(T_DOUBLE_CAST); }
-          "(" CASTWS ('int' | 'integer') CASTWS ")" { TOKEN(T_INT_CAST); }
-          "(" CASTWS 'object' CASTWS ")" { TOKEN(T_OBJECT_CAST); }
-          "(" CASTWS ('string' | 'binary') CASTWS ")" { TOKEN(T_STRING_CAST); }
-          "(" CASTWS 'unset' CASTWS ")" { TOKEN(T_UNSET_CAST); }
+          "(" CASTWS 'array' CASTWS ")" { WORD(T_ARRAY_CAST); }
+          "(" CASTWS ('bool' | 'boolean') CASTWS ")" { WORD(T_BOOL_CAST); }
+          "(" CASTWS ('real' | 'double' | 'float') CASTWS ")" { WORD(T_DOUBLE_CAST); }
+          "(" CASTWS ('int' | 'integer') CASTWS ")" { WORD(T_INT_CAST); }
+          "(" CASTWS 'object' CASTWS ")" { WORD(T_OBJECT_CAST); }
+          "(" CASTWS ('string' | 'binary') CASTWS ")" { WORD(T_STRING_CAST); }
+          "(" CASTWS 'unset' CASTWS ")" { WORD(T_UNSET_CAST); }
 
 
-          "\\" { TOKEN(T_NS_SEPARATOR); }
-          "..." { TOKEN(T_ELLIPSIS); }
-          "::" { TOKEN(T_PAAMAYIM_NEKUDOTAYIM); }
-          "&&" { TOKEN(T_BOOLEAN_AND); }
-          "||" { TOKEN(T_BOOLEAN_OR); }
-          "&=" { TOKEN(T_AND_EQUAL); }
-          "|=" { TOKEN(T_OR_EQUAL); }
-          ".=" { TOKEN(T_CONCAT_EQUAL); }
-          "*=" { TOKEN(T_MUL_EQUAL); }
-          "**=" { TOKEN(T_POW_EQUAL); }
-          "/=" { TOKEN(T_DIV_EQUAL); }
-          "+=" { TOKEN(T_PLUS_EQUAL); }
-          "-=" { TOKEN(T_MINUS_EQUAL); }
-          "^=" { TOKEN(T_XOR_EQUAL); }
-          "%=" { TOKEN(T_MOD_EQUAL); }
-          "--" { TOKEN(T_DEC); }
-          "++" { TOKEN(T_INC); }
-          "=>" { TOKEN(T_DOUBLE_ARROW); }
-          "<=>" { TOKEN(T_SPACESHIP); }
-          "!=" | "<>" { TOKEN(T_IS_NOT_EQUAL); }
-          "!==" { TOKEN(T_IS_NOT_IDENTICAL); }
-          "==" { TOKEN(T_IS_EQUAL); }
-          "===" { TOKEN(T_IS_IDENTICAL); }
-          "<<=" { TOKEN(T_SL_EQUAL); }
-          ">>=" { TOKEN(T_SR_EQUAL); }
-          ">=" { TOKEN(T_IS_GREATER_OR_EQUAL); }
-          "<=" { TOKEN(T_IS_SMALLER_OR_EQUAL); }
-          "**" { TOKEN(T_POW); }
-          "<<" { TOKEN(T_SL); }
-          ">>" { TOKEN(T_SR); }
-          "??" { TOKEN(T_COALESCE); }
+          "\\" { WORD(T_NS_SEPARATOR); }
+          "..." { WORD(T_ELLIPSIS); }
+          "::" { WORD(T_PAAMAYIM_NEKUDOTAYIM); }
+          "&&" { WORD(T_BOOLEAN_AND); }
+          "||" { WORD(T_BOOLEAN_OR); }
+          "&=" { WORD(T_AND_EQUAL); }
+          "|=" { WORD(T_OR_EQUAL); }
+          ".=" { WORD(T_CONCAT_EQUAL); }
+          "*=" { WORD(T_MUL_EQUAL); }
+          "**=" { WORD(T_POW_EQUAL); }
+          "/=" { WORD(T_DIV_EQUAL); }
+          "+=" { WORD(T_PLUS_EQUAL); }
+          "-=" { WORD(T_MINUS_EQUAL); }
+          "^=" { WORD(T_XOR_EQUAL); }
+          "%=" { WORD(T_MOD_EQUAL); }
+          "--" { WORD(T_DEC); }
+          "++" { WORD(T_INC); }
+          "=>" { WORD(T_DOUBLE_ARROW); }
+          "<=>" { WORD(T_SPACESHIP); }
+          "!=" | "<>" { WORD(T_IS_NOT_EQUAL); }
+          "!==" { WORD(T_IS_NOT_IDENTICAL); }
+          "==" { WORD(T_IS_EQUAL); }
+          "===" { WORD(T_IS_IDENTICAL); }
+          "<<=" { WORD(T_SL_EQUAL); }
+          ">>=" { WORD(T_SR_EQUAL); }
+          ">=" { WORD(T_IS_GREATER_OR_EQUAL); }
+          "<=" { WORD(T_IS_SMALLER_OR_EQUAL); }
+          "**" { WORD(T_POW); }
+          "<<" { WORD(T_SL); }
+          ">>" { WORD(T_SR); }
+          "??" { WORD(T_COALESCE); }
 
-          "#" | "//" { cur = lineCommentEnd(cur); skipToken(tok, cur, true); continue; }
-          "/*" { cur = blockComment(tok); continue; }
+          "#" | "//" { cur = lineCommentEnd(cur); skipToken(tok, cur); goto inCode; }
+          "/*" { cur = blockComment(tok); goto inCode; }
 
-          [;:,.[\]()^&+\-/*=%!~$<>?|@] { TOKEN(static_cast<unsigned char>(*tok)); }
-          "{" { pushState(StartCode); TOKEN('{'); }
-          "}" { popState(); TOKEN('}'); }
+          [;:,.[\]()^&+\-/*=%!~$<>?|@] { WORD(static_cast<unsigned char>(*tok)); }
+          "{" { pushState(StartCode); WORD('{'); }
+          "}" { popState(); WORD('}'); }
+          "$" ASCIINAME { WORD(T_VARIABLE); }
           "$" NAME {
             cur = nameEnd(tok + 1, cur);
-            TOKEN(cur == tok + 1 ? int{'$'} : int{T_VARIABLE});
+            WORD(cur == tok + 1 ? int{'$'} : int{T_VARIABLE});
           }
+          ASCIINAME { WORD(keywordCode(tok, cur)); }
           NAME {
             cur = nameEnd(tok, cur);
             if (cur == tok) RAW;
-            TOKEN(keywordCode(tok, cur));
+            WORD(keywordCode(tok, cur));
           }
-          "->" { begin(StartPropertyName); TOKEN(T_OBJECT_OPERATOR); }
+          "->" { begin(StartPropertyName); WORD(T_OBJECT_OPERATOR); }
 
           [bB]? ['] {
             if (const char* end = singleQuotedEnd(cur)) {
@@ -204,16 +232,16 @@ int Lexer::Lex(yySymType& lval) {
             if (*tok != '\'') {
               // An unterminated string after a "b": the "b" is a name.
               cur = tok + 1;
-              TOKEN(T_STRING);
+              WORD(T_STRING);
             }
             RAW;
           }
-          "`" { begin(StartBackquote); TOKEN('`'); }
+          "`" { begin(StartBackquote); WORD('`'); }
           HEREDOC_OPEN {
             if (!heredocOpening(tok, cur)) {
               // The label is no name: "<<", or the prefix as a name.
               cur = tok + (*tok == '<' ? 2 : 1);
-              TOKEN(*tok == '<' ? int{T_SL} : int{T_STRING});
+              WORD(*tok == '<' ? int{T_SL} : int{T_STRING});
             }
             BARE(T_START_HEREDOC);
           }
@@ -234,23 +262,30 @@ int Lexer::Lex(yySymType& lval) {
             cur = lim_;
             TOKEN(T_ENCAPSED_AND_WHITESPACE);
           }
-          "\x00" { TOKEN(T_BAD_CHARACTER); }
-          $ { END_OF_INPUT; }
+          "\x00" {
+            if (tok == lim_) END_OF_INPUT;
+            WORD(T_BAD_CHARACTER);
+          }
+
           * { RAW; }
         */
 
       case StartPropertyName:
         /*!local:re2c
-          WS+ { skipToken(tok, cur, true); continue; }
-          "->" { TOKEN(T_OBJECT_OPERATOR); }
+          WS+ { skipToken(tok, cur); continue; }
+          "->" { WORD(T_OBJECT_OPERATOR); }
+          ASCIINAME { begin(StartCode); WORD(T_STRING); }
           NAME {
             cur = nameEnd(tok, cur);
             if (cur == tok) RAW;
             begin(StartCode);
-            TOKEN(T_STRING);
+            WORD(T_STRING);
           }
-          "\x00" { TOKEN(T_BAD_CHARACTER); }
-          $ { END_OF_INPUT; }
+          "\x00" {
+            if (tok == lim_) END_OF_INPUT;
+            WORD(T_BAD_CHARACTER);
+          }
+
           * {
             if (static_cast<unsigned char>(*tok) >= 0x80) RAW;
             cur = tok;
@@ -261,13 +296,13 @@ int Lexer::Lex(yySymType& lval) {
 
       case StartDoubleQuotes:
         /*!local:re2c
-          ["] { popState(); TOKEN('"'); }
+          ["] { popState(); WORD('"'); }
           !use:interpolation;
         */
 
       case StartBackquote:
         /*!local:re2c
-          "`" { begin(StartCode); TOKEN('`'); }
+          "`" { begin(StartCode); WORD('`'); }
           !use:interpolation;
         */
 
@@ -278,7 +313,10 @@ int Lexer::Lex(yySymType& lval) {
 
       case StartNowdocBody:
         /*!local:re2c
-          $ { END_OF_INPUT; }
+          "\x00" {
+            if (tok == lim_) END_OF_INPUT;
+            goto piece;
+          }
           * { goto piece; }
         */
 
@@ -299,7 +337,7 @@ int Lexer::Lex(yySymType& lval) {
           "$" NAME {
             cur = nameEnd(tok + 1, cur);
             if (cur == tok + 1) goto endVariable;
-            TOKEN(T_VARIABLE);
+            WORD(T_VARIABLE);
           }
           "->" / NAMESTART {
             if (!startsName(cur)) goto endVariable;
@@ -309,10 +347,10 @@ int Lexer::Lex(yySymType& lval) {
             cur = nameEnd(tok, cur);
             if (cur == tok) goto endVariable;
             popState();
-            TOKEN(T_STRING);
+            WORD(T_STRING);
           }
-          "[" { pushState(StartVarOffset); TOKEN('['); }
-          $ { leaveVarInString(); continue; }
+          "[" { pushState(StartVarOffset); WORD('['); }
+          "\x00" { goto endVariable; }
           * { goto endVariable; }
         */
       endVariable:
@@ -324,23 +362,26 @@ int Lexer::Lex(yySymType& lval) {
 
       case StartVarOffset:
         /*!local:re2c
-          LNUM | HNUM | BNUM { TOKEN(T_NUM_STRING); }
+          LNUM | HNUM | BNUM { WORD(T_NUM_STRING); }
           "$" NAME {
             cur = nameEnd(tok + 1, cur);
-            TOKEN(cur == tok + 1 ? int{'$'} : int{T_VARIABLE});
+            WORD(cur == tok + 1 ? int{'$'} : int{T_VARIABLE});
           }
           NAME {
             cur = nameEnd(tok, cur);
             if (cur == tok) RAW;
-            TOKEN(T_STRING);
+            WORD(T_STRING);
           }
-          "]" { popState(); popState(); TOKEN(']'); }
+          "]" { popState(); popState(); WORD(']'); }
           [ \t\n\r#'\\] { popState(); popState(); TOKEN(T_ENCAPSED_AND_WHITESPACE); }
-          "\x00" { TOKEN(T_BAD_CHARACTER); }
-          $ { END_OF_INPUT; }
+          "\x00" {
+            if (tok == lim_) END_OF_INPUT;
+            WORD(T_BAD_CHARACTER);
+          }
+
           * {
             if (static_cast<unsigned char>(*tok) >= 0x80) RAW;
-            TOKEN(static_cast<unsigned char>(*tok));
+            WORD(static_cast<unsigned char>(*tok));
           }
         */
 
@@ -352,7 +393,7 @@ int Lexer::Lex(yySymType& lval) {
             pushState(StartCode);
             BARE(T_STRING_VARNAME);
           }
-          $ { END_OF_INPUT; }
+          "\x00" { goto expression; }
           * { goto expression; }
         */
       expression:
@@ -376,6 +417,14 @@ int Lexer::Lex(yySymType& lval) {
   }
   }
 
+token:
+  newToken(lval.token, tok, cur, true);
+  goto done;
+word:
+  newWord(lval.token, tok, cur);
+  goto done;
+bare:
+  newToken(lval.token, tok, cur, false);
 done:
   cur_ = cur;
   if (code == T_HALT_COMPILER || haltStage_ != 0) afterToken(code);
@@ -384,6 +433,7 @@ done:
 }
 
 #undef TOKEN
+#undef WORD
 #undef BARE
 #undef RAW
 #undef END_OF_INPUT
@@ -398,7 +448,7 @@ int Lexer::keywordCode(const char* b, const char* e) {
   (void)mrk;
   int code = T_STRING;
   /*!local:re2c
-    re2c:eof = -1;
+
     'abstract'               { code = T_ABSTRACT; goto matched; }
     'array'                  { code = T_ARRAY; goto matched; }
     'as'                     { code = T_AS; goto matched; }
@@ -484,17 +534,17 @@ int Lexer::rune2Class(int32_t r) {
   if (r < 0 || r > 0x10FFFF || (r >= 0xD800 && r <= 0xDFFF)) return -1;
   // Encode the character and let the matcher classify it.
   char buf[5] = {};
-  int len = 2;
+
   if (r < 0x800) {
     buf[0] = static_cast<char>(0xC0 | (r >> 6));
     buf[1] = static_cast<char>(0x80 | (r & 0x3F));
   } else if (r < 0x10000) {
-    len = 3;
+
     buf[0] = static_cast<char>(0xE0 | (r >> 12));
     buf[1] = static_cast<char>(0x80 | ((r >> 6) & 0x3F));
     buf[2] = static_cast<char>(0x80 | (r & 0x3F));
   } else {
-    len = 4;
+
     buf[0] = static_cast<char>(0xF0 | (r >> 18));
     buf[1] = static_cast<char>(0x80 | ((r >> 12) & 0x3F));
     buf[2] = static_cast<char>(0x80 | ((r >> 6) & 0x3F));
@@ -503,18 +553,17 @@ int Lexer::rune2Class(int32_t r) {
   const char* cur = buf;
   const char* mrk = buf;
   const char* ctx = buf;
-  const char* end = buf + len;
   (void)mrk;
   (void)ctx;
   /*!local:re2c
-    re2c:define:YYLIMIT = end;
+
     re2c:encoding:utf8 = 1;
     LETTER = L \ [\x00-\x7f];
     DIGIT = Nd \ [\x00-\x7f];
 
     LETTER { return 128; }
     DIGIT { return 129; }
-    $ { return -1; }
+
     * { return -1; }
   */
 }
