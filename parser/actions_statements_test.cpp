@@ -211,12 +211,15 @@ TEST(StatementActions, ElseAfterBracelessIfInAlternativeIf) {
 }
 
 // __halt_compiler() inside a block is a statement with comments and a span.
-TEST(StatementActions, HaltCompilerInBlock) {
-  constexpr std::string_view src = "<?php { /*a*/ __halt_compiler(); }";
-  if (!ParseWithStatus(src, "t.php").accepted) {
-    GTEST_SKIP() << "the lexer stops after __halt_compiler();, so no block can close";
-  }
-  EXPECT_EQ(Statements(src), "StmtList@1-1:7-34#-(Stmts=[HaltCompiler@1-1:15-32#1()])");
+// Nothing after "__halt_compiler();" is PHP, so a block around it never
+// closes: the parse ends at the end of the input, as PHP itself rejects the
+// construct anywhere but at the top level.
+TEST(StatementActions, HaltCompilerInBlockLeavesTheBlockOpen) {
+  testing::internal::CaptureStderr();
+  ParseResult r = ParseWithStatus("<?php { /*a*/ __halt_compiler(); }", "t.php");
+  testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(r.accepted);
+  EXPECT_EQ(r.message.rfind("syntax error: unexpected $end", 0), 0u) << r.message;
 }
 
 }  // namespace

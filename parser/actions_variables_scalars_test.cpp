@@ -11,7 +11,7 @@
 #include "node/expr/shapes.h"
 #include "node/stmt/expression.h"
 #include "node/stmt/stmt_list.h"
-#include "parser/grammar_support.h"  // IsDecimalInt64, with the other action helpers
+#include "parser/actions/variables_scalars.h"  // IsDecimalInt64
 #include "parser/parser.h"
 #include "test/support/sexp.h"
 

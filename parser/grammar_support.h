@@ -205,11 +205,21 @@ inline NodePtr Finish(const NodePtr& n, comment::List comments, PositionPtr posi
   return n->SetComments(std::move(comments))->SetPosition(std::move(position));
 }
 
+// `n` with the comments and the span of token `t`.
+inline NodePtr FromToken(const NodePtr& n, const token::Token& t) {
+  return Finish(n, t.Comments(), NewTokenPosition(t));
+}
+
+// An Identifier holding the text of `t` as written, on the token.
+inline NodePtr IdentifierOf(const token::Token& t) {
+  return FromToken(NewIdentifier(t.Value), t);
+}
+
+// "$name": a Variable over the Identifier of the token's text ('$' included);
+// both nodes carry the token's comments and span.
+inline NodePtr SimpleVariable(const token::Token& t) {
+  return FromToken(NewVariable(IdentifierOf(t)), t);
+}
+
 }  // namespace php::parser
 
-// Helpers of each grammar area.
-#include "parser/actions/functions_classes.h"
-#include "parser/actions/names_top_level.h"
-#include "parser/actions/operators.h"
-#include "parser/actions/statements.h"
-#include "parser/actions/variables_scalars.h"

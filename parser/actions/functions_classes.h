@@ -10,20 +10,6 @@
 
 namespace php::parser {
 
-// `n` with the comments and the span of token `t`.
-inline NodePtr OnToken(const NodePtr& n, const token::Token& t) {
-  return Finish(n, t.Comments(), NewTokenPosition(t));
-}
-
-// A declared or modifier name: an Identifier of the token's text as written.
-inline NodePtr TokenIdentifier(const token::Token& t) { return OnToken(NewIdentifier(t.Value), t); }
-
-// A "$name" of a parameter, a use() list or a property: a Variable over the
-// Identifier of the token's text, '$' included, both on the token.
-inline NodePtr TokenVariable(const token::Token& t) {
-  return OnToken(NewVariable(TokenIdentifier(t)), t);
-}
-
 // An optional marker ('&', '...') that is written: its flag and its token.
 inline BoolWithToken WrittenMarker(const token::Token& t) { return BoolWithToken{true, t}; }
 
@@ -40,7 +26,7 @@ inline std::shared_ptr<NodesWithEndToken> ListWithEndToken(GrammarList nodes,
 inline NodePtr DeclaredParameter(const NodePtr& type, const BoolWithToken& byRef,
                                  const BoolWithToken& variadic, const token::Token& var,
                                  const NodePtr& defaultValue) {
-  NodePtr param = NewParameter(type, TokenVariable(var), defaultValue, byRef.value, variadic.value);
+  NodePtr param = NewParameter(type, SimpleVariable(var), defaultValue, byRef.value, variadic.value);
   if (type) {
     return Finish(
         param, CommentsOfNode(type),
@@ -69,7 +55,7 @@ inline NodePtr ClosureExpr(const token::Token& first, bool isStatic,
 inline NodePtr ClassDecl(const GrammarList& modifiers, const token::Token& classToken,
                          const token::Token& name, NodePtr extends, GrammarList implements,
                          std::string doc, GrammarList stmts, const token::Token& close) {
-  return Finish(NewClass(TokenIdentifier(name), modifiers, nullptr, std::move(extends),
+  return Finish(NewClass(IdentifierOf(name), modifiers, nullptr, std::move(extends),
                          std::move(implements), std::move(stmts), std::move(doc)),
                 classToken.Comments(), NewOptionalListTokensPosition(modifiers, classToken, close));
 }
@@ -93,7 +79,7 @@ inline NodePtr MethodDecl(const GrammarList& modifiers, const token::Token& func
                           std::string doc, GrammarList params, NodePtr returnType,
                           const std::shared_ptr<NodesWithEndToken>& body) {
   return Finish(
-      NewClassMethod(TokenIdentifier(name), modifiers, returnsRef.value, std::move(params),
+      NewClassMethod(IdentifierOf(name), modifiers, returnsRef.value, std::move(params),
                      std::move(returnType), body->nodes, std::move(doc)),
       ListGetFirstNodeComments(modifiers),
       NewOptionalListTokensPosition(modifiers, functionToken, body->endToken));
@@ -102,21 +88,21 @@ inline NodePtr MethodDecl(const GrammarList& modifiers, const token::Token& func
 // "ref as [modifier] alias": the adaptation takes the comments of its method
 // reference and spans from it to the alias.
 inline NodePtr TraitAlias(const NodePtr& ref, const NodePtr& modifier, const token::Token& alias) {
-  return Finish(NewTraitUseAlias(ref, modifier, TokenIdentifier(alias)), CommentsOfNode(ref),
+  return Finish(NewTraitUseAlias(ref, modifier, IdentifierOf(alias)), CommentsOfNode(ref),
                 NewNodeTokenPosition(ref, alias));
 }
 
 // "$var [= value]" of a property declaration, with the comments written
 // before the variable.
 inline NodePtr PropertyItem(const token::Token& var, const NodePtr& value, std::string doc) {
-  return Finish(NewProperty(TokenVariable(var), value, std::move(doc)), var.Comments(),
+  return Finish(NewProperty(SimpleVariable(var), value, std::move(doc)), var.Comments(),
                 value ? NewTokenNodePosition(var, value) : NewTokenPosition(var));
 }
 
 // "NAME = value" of a constant declaration, with the comments written before
 // the name.
 inline NodePtr ConstantDef(const token::Token& name, const NodePtr& value, std::string doc) {
-  return Finish(NewConstant(TokenIdentifier(name), value, std::move(doc)), name.Comments(),
+  return Finish(NewConstant(IdentifierOf(name), value, std::move(doc)), name.Comments(),
                 NewTokenNodePosition(name, value));
 }
 

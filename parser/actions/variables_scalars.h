@@ -9,22 +9,6 @@
 
 namespace php::parser {
 
-// `n` with the comments and the span of token `t`.
-inline NodePtr FromToken(const NodePtr& n, const token::Token& t) {
-  return Finish(n, t.Comments(), NewTokenPosition(t));
-}
-
-// An Identifier holding the text of `t`, with its comments and span.
-inline NodePtr IdentifierOf(const token::Token& t) {
-  return FromToken(NewIdentifier(t.Value), t);
-}
-
-// "$name": a Variable over the Identifier of the token's text ('$' included);
-// both nodes carry the token's comments and span.
-inline NodePtr SimpleVariable(const token::Token& t) {
-  return FromToken(NewVariable(IdentifierOf(t)), t);
-}
-
 // `n` built on operand `first`: it takes the comments that `first` holds.
 inline NodePtr OnOperand(const NodePtr& n, const NodePtr& first, PositionPtr position) {
   return Finish(n, CommentsOfNode(first), std::move(position));

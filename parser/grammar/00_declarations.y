@@ -1,5 +1,5 @@
 %{
-#include "parser/grammar_support.h"
+#include "parser/grammar_actions.h"
 %}
 
 /* Declarations of the PHP grammar: operator precedence, the terminals with

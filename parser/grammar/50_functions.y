@@ -3,7 +3,7 @@
 
 /* function name(...) : type { ... } */
 function_decl
-    : T_FUNCTION return_ref_marker T_STRING pending_doc '(' opt_param_list ')' opt_return_type '{' nested_stmt_list '}' { $$ = Finish(NewFunction(TokenIdentifier($3), $2.value, $6, $8, $10, $4), $1.Comments(), NewTokensPosition($1, $11)); }
+    : T_FUNCTION return_ref_marker T_STRING pending_doc '(' opt_param_list ')' opt_return_type '{' nested_stmt_list '}' { $$ = Finish(NewFunction(IdentifierOf($3), $2.value, $6, $8, $10, $4), $1.Comments(), NewTokensPosition($1, $11)); }
     ;
 
 /* The optional & and ... of a parameter, and the & of a function that
@@ -51,8 +51,8 @@ declared_type
     ;
 
 base_type
-    : T_ARRAY               { $$ = TokenIdentifier($1); }
-    | T_CALLABLE            { $$ = TokenIdentifier($1); }
+    : T_ARRAY               { $$ = IdentifierOf($1); }
+    | T_CALLABLE            { $$ = IdentifierOf($1); }
     | qualified_name
     ;
 
@@ -94,6 +94,6 @@ captured_variable_list
     ;
 
 captured_variable
-    : T_VARIABLE            { $$ = OnToken(NewClusureUse(TokenVariable($1), false), $1); }
-    | '&' T_VARIABLE        { $$ = Finish(NewClusureUse(TokenVariable($2), true), $1.Comments(), NewTokensPosition($1, $2)); }
+    : T_VARIABLE            { $$ = FromToken(NewClusureUse(SimpleVariable($1), false), $1); }
+    | '&' T_VARIABLE        { $$ = Finish(NewClusureUse(SimpleVariable($2), true), $1.Comments(), NewTokensPosition($1, $2)); }
     ;

@@ -13,18 +13,18 @@ class_modifier_list
     ;
 
 class_modifier
-    : T_ABSTRACT            { $$ = TokenIdentifier($1); }
-    | T_FINAL               { $$ = TokenIdentifier($1); }
+    : T_ABSTRACT            { $$ = IdentifierOf($1); }
+    | T_FINAL               { $$ = IdentifierOf($1); }
     ;
 
 /* trait Name { ... } */
 trait_decl
-    : T_TRAIT T_STRING pending_doc '{' class_member_list '}' { $$ = Finish(NewTrait(TokenIdentifier($2), $5, $3), $1.Comments(), NewTokensPosition($1, $6)); }
+    : T_TRAIT T_STRING pending_doc '{' class_member_list '}' { $$ = Finish(NewTrait(IdentifierOf($2), $5, $3), $1.Comments(), NewTokensPosition($1, $6)); }
     ;
 
 /* interface Name extends A, B { ... } */
 interface_decl
-    : T_INTERFACE T_STRING opt_parent_interfaces pending_doc '{' class_member_list '}' { $$ = Finish(NewInterface(TokenIdentifier($2), $3, $6, $4), $1.Comments(), NewTokensPosition($1, $7)); }
+    : T_INTERFACE T_STRING opt_parent_interfaces pending_doc '{' class_member_list '}' { $$ = Finish(NewInterface(IdentifierOf($2), $3, $6, $4), $1.Comments(), NewTokensPosition($1, $7)); }
     ;
 
 opt_parent_class

@@ -52,12 +52,12 @@ trait_alias_rule
     ;
 
 trait_method_name
-    : name_or_keyword               { $$ = OnToken(NewTraitMethodRef(nullptr, TokenIdentifier($1)), $1); }
+    : name_or_keyword               { $$ = FromToken(NewTraitMethodRef(nullptr, IdentifierOf($1)), $1); }
     | qualified_trait_method
     ;
 
 qualified_trait_method
-    : qualified_name T_PAAMAYIM_NEKUDOTAYIM name_or_keyword     { $$ = Finish(NewTraitMethodRef($1, TokenIdentifier($3)), CommentsOfNode($1), NewNodeTokenPosition($1, $3)); }
+    : qualified_name T_PAAMAYIM_NEKUDOTAYIM name_or_keyword     { $$ = Finish(NewTraitMethodRef($1, IdentifierOf($3)), CommentsOfNode($1), NewNodeTokenPosition($1, $3)); }
     ;
 
 /* A method body, or ; for an abstract or interface method. */
@@ -69,7 +69,7 @@ method_body
 /* Modifiers of properties, constants and methods. */
 property_modifiers
     : member_modifier_list
-    | T_VAR                         { $$ = NewList(TokenIdentifier($1)); }
+    | T_VAR                         { $$ = NewList(IdentifierOf($1)); }
     ;
 
 opt_member_modifiers
@@ -83,12 +83,12 @@ member_modifier_list
     ;
 
 member_modifier
-    : T_PUBLIC                      { $$ = TokenIdentifier($1); }
-    | T_PROTECTED                   { $$ = TokenIdentifier($1); }
-    | T_PRIVATE                     { $$ = TokenIdentifier($1); }
-    | T_STATIC                      { $$ = TokenIdentifier($1); }
-    | T_ABSTRACT                    { $$ = TokenIdentifier($1); }
-    | T_FINAL                       { $$ = TokenIdentifier($1); }
+    : T_PUBLIC                      { $$ = IdentifierOf($1); }
+    | T_PROTECTED                   { $$ = IdentifierOf($1); }
+    | T_PRIVATE                     { $$ = IdentifierOf($1); }
+    | T_STATIC                      { $$ = IdentifierOf($1); }
+    | T_ABSTRACT                    { $$ = IdentifierOf($1); }
+    | T_FINAL                       { $$ = IdentifierOf($1); }
     ;
 
 /* Property items: $a, $b = 1. */
