@@ -210,6 +210,11 @@ inline NodePtr FromToken(const NodePtr& n, const token::Token& t) {
   return Finish(n, t.Comments(), NewTokenPosition(t));
 }
 
+// `n` with the comments of token `first` and the span from `first` to `last`.
+inline NodePtr SpanTokens(const NodePtr& n, const token::Token& first, const token::Token& last) {
+  return Finish(n, first.Comments(), NewTokensPosition(first, last));
+}
+
 // An Identifier holding the text of `t` as written, on the token.
 inline NodePtr IdentifierOf(const token::Token& t) {
   return FromToken(NewIdentifier(t.Value), t);

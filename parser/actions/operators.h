@@ -29,12 +29,6 @@ inline NodePtr TokenFirst(const NodePtr& n, const token::Token& t, const NodePtr
   return Finish(n, t.Comments(), NewTokenNodePosition(t, last));
 }
 
-// `n` with the comments of its opening token and the span from it to the
-// closing token.
-inline NodePtr Bracketed(const NodePtr& n, const token::Token& open, const token::Token& close) {
-  return Finish(n, open.Comments(), NewTokensPosition(open, close));
-}
-
 // "left op right", "variable op= value", "expr instanceof class".
 inline NodePtr Infix(NewPairNode make, const NodePtr& left, const NodePtr& right) {
   return OperandFirst(make(left, right), left, right);

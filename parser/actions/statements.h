@@ -8,13 +8,6 @@
 
 namespace php::parser {
 
-// A statement opened by token `first`: it takes that token's comments and
-// spans from it to token `last`.
-inline NodePtr SpanTokens(const NodePtr& n, const token::Token& first,
-                          const token::Token& last) {
-  return Finish(n, first.Comments(), NewTokensPosition(first, last));
-}
-
 // The same, ending where node `last` (a body, a clause, an expression) ends.
 inline NodePtr SpanTokenNode(const NodePtr& n, const token::Token& first,
                              const NodePtr& last) {

@@ -22,7 +22,7 @@ non_variable_expr
     | T_EXIT opt_exit_arg                        { $$ = TokenFirst(NewExit($2, IsDieKeyword($1)), $1, $2); }
     | '@' full_expr                              { $$ = Prefix(NewErrorSuppress, $1, $2); }
     | scalar_or_constant
-    | '`' backquote_part_list '`'                { $$ = Bracketed(NewShellExec($2), $1, $3); }
+    | '`' backquote_part_list '`'                { $$ = SpanTokens(NewShellExec($2), $1, $3); }
     // print and yield
     | T_PRINT full_expr                          { $$ = Prefix(NewPrint, $1, $2); }
     | T_YIELD                                    { $$ = Finish(NewYield(nullptr, nullptr), $1.Comments(), NewTokenPosition($1)); }
@@ -33,11 +33,11 @@ non_variable_expr
 
 /* isset, empty, include, require and eval. */
 builtin_construct
-    : T_ISSET '(' isset_arg_list opt_comma ')'   { $$ = Bracketed(NewIsset($3), $1, $5); }
-    | T_EMPTY '(' full_expr ')'                  { $$ = Bracketed(NewEmpty($3), $1, $4); }
+    : T_ISSET '(' isset_arg_list opt_comma ')'   { $$ = SpanTokens(NewIsset($3), $1, $5); }
+    | T_EMPTY '(' full_expr ')'                  { $$ = SpanTokens(NewEmpty($3), $1, $4); }
     | T_INCLUDE full_expr                        { $$ = Prefix(NewInclude, $1, $2); }
     | T_INCLUDE_ONCE full_expr                   { $$ = Prefix(NewIncludeOnce, $1, $2); }
-    | T_EVAL '(' full_expr ')'                   { $$ = Bracketed(NewEval($3), $1, $4); }
+    | T_EVAL '(' full_expr ')'                   { $$ = SpanTokens(NewEval($3), $1, $4); }
     | T_REQUIRE full_expr                        { $$ = Prefix(NewRequire, $1, $2); }
     | T_REQUIRE_ONCE full_expr                   { $$ = Prefix(NewRequireOnce, $1, $2); }
     ;
