@@ -5,7 +5,6 @@
 #include <variant>
 
 namespace php::testsupport {
-namespace {
 
 std::string Quote(const std::string& s) {
   std::string out = "\"";
@@ -32,6 +31,9 @@ std::string Quote(const std::string& s) {
   }
   return out + "\"";
 }
+
+namespace {
+
 
 // A value still to be rendered.
 using Value = std::variant<std::string,               // a scalar, already as text

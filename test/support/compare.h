@@ -19,6 +19,10 @@ struct Line {
   friend bool operator==(const Line&, const Line&) = default;
 };
 
+// Text in double quotes, with backslash escapes for quotes, backslashes and
+// control characters.
+std::string Quote(const std::string& s);
+
 // Renders a tree (a null root renders as nil) without recursing per level.
 std::vector<Line> Render(const node::NodePtr& root);
 

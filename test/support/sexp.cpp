@@ -1,5 +1,7 @@
 #include "test/support/sexp.h"
 
+#include "test/support/compare.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -9,20 +11,6 @@
 namespace php::testsupport {
 namespace {
 
-std::string Quote(const std::string& s) {
-  std::string out = "\"";
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      default: out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
 
 class Printer : public node::FieldVisitor {
  public:
