@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "node/node.h"
+#include "node/pool.h"
 
 namespace php::node {
 
@@ -61,8 +62,8 @@ struct NodeAllocator {
   NodeAllocator() = default;
   template <class U>
   NodeAllocator(const NodeAllocator<U>&) {}  // NOLINT: allocator conversion
-  T* allocate(std::size_t n) { return std::allocator<T>{}.allocate(n); }
-  void deallocate(T* p, std::size_t n) { std::allocator<T>{}.deallocate(p, n); }
+  T* allocate(std::size_t n) { return static_cast<T*>(PoolAllocate(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { PoolFree(p, n * sizeof(T)); }
   template <class U, class... Args>
   void construct(U* p, Args&&... args) {
     ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
@@ -108,7 +109,8 @@ class Kind : public Node {
 
   NodePtr SetComments(comment::List comments) const override {
     auto copy = Make(Self());
-    copy->comments_ = std::make_shared<const comment::List>(std::move(comments));
+    copy->comments_ = std::allocate_shared<const comment::List>(
+        detail::PoolAllocator<comment::List>{}, std::move(comments));
     return copy;
   }
 

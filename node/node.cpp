@@ -68,6 +68,20 @@ void Node::Walk(Visitor& visitor) const {
   }
 }
 
+NodePtr WithComments(NodePtr n, comment::List comments) {
+  if (!n || n.use_count() != 1) return n ? n->SetComments(std::move(comments)) : n;
+  // Nodes are created non-const; this one has no other holder.
+  const_cast<Node&>(*n).comments_ = std::allocate_shared<const comment::List>(
+      detail::PoolAllocator<comment::List>{}, std::move(comments));
+  return n;
+}
+
+NodePtr WithPosition(NodePtr n, PositionPtr position) {
+  if (!n || n.use_count() != 1) return n ? n->SetPosition(std::move(position)) : n;
+  const_cast<Node&>(*n).position_ = std::move(position);
+  return n;
+}
+
 namespace detail {
 
 void DestroyDeferred(Node* node, void (*destroy)(Node*)) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "comment/comment.h"
+#include "node/pool.h"
 #include "token/token.h"
 
 namespace php::node {
@@ -34,7 +35,8 @@ using PositionPtr = std::shared_ptr<const Position>;
 
 inline PositionPtr NewPosition(int64_t startLine, int64_t endLine, int64_t startPos,
                                int64_t endPos) {
-  return std::make_shared<const Position>(Position{startLine, endLine, startPos, endPos});
+  return std::allocate_shared<const Position>(detail::PoolAllocator<Position>{},
+                                             Position{startLine, endLine, startPos, endPos});
 }
 
 class Node;
@@ -104,6 +106,9 @@ class Node {
   virtual void ReleaseChildren(std::vector<NodePtr>& out) = 0;
 
  protected:
+  friend NodePtr WithComments(NodePtr n, comment::List comments);
+  friend NodePtr WithPosition(NodePtr n, PositionPtr position);
+
   Node() = default;
   Node(const Node&) = default;
   Node& operator=(const Node&) = default;
@@ -111,6 +116,13 @@ class Node {
   PositionPtr position_;
   CommentsCell comments_;
 };
+
+// For tree builders: the same results as n->SetComments(comments) and
+// n->SetPosition(position), but a node that no one else holds yet (the only
+// reference is the one passed in) takes the change in place instead of being
+// copied, since no holder can tell the difference.
+NodePtr WithComments(NodePtr n, comment::List comments);
+NodePtr WithPosition(NodePtr n, PositionPtr position);
 
 class Visitor {
  public:

@@ -49,6 +49,27 @@ TEST(NodeContract, SetPositionKeepsTheReferenceAndLeavesTheReceiver) {
   EXPECT_EQ(m->SetPosition(nullptr)->Position(), nullptr);
 }
 
+TEST(NodeContract, BuilderSettersChangeOnlyUnsharedNodes) {
+  PositionPtr p = NewPosition(1, 1, 1, 1);
+  // A node that someone else holds is copied, as by SetPosition.
+  NodePtr held = NewIdentifier("a");
+  NodePtr moved = WithPosition(held, p);
+  EXPECT_EQ(held->Position(), nullptr);
+  EXPECT_EQ(moved->Position().get(), p.get());
+  NodePtr commented = WithComments(held, nullptr);
+  EXPECT_EQ(held->Comments(), nullptr);
+  ASSERT_NE(commented->Comments(), nullptr);
+  // A node held by no one else takes the change itself.
+  const Node* raw = nullptr;
+  NodePtr fresh = NewIdentifier("b");
+  raw = fresh.get();
+  NodePtr same = WithComments(WithPosition(std::move(fresh), p), comment::MakeList({}));
+  EXPECT_EQ(same.get(), raw);
+  EXPECT_EQ(same->Position().get(), p.get());
+  ASSERT_NE(same->Comments(), nullptr);
+  EXPECT_NE(*same->Comments(), nullptr);
+}
+
 TEST(NodeContract, CommentCells) {
   NodePtr n = NewIdentifier("a");
   // An absent list still gives a present cell, which holds no list.

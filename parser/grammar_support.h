@@ -201,8 +201,8 @@ inline GrammarList Append(GrammarList list, NodePtr n) {
 }
 
 // The node given its comments, then its position.
-inline NodePtr Finish(const NodePtr& n, comment::List comments, PositionPtr position) {
-  return n->SetComments(std::move(comments))->SetPosition(std::move(position));
+inline NodePtr Finish(NodePtr n, comment::List comments, PositionPtr position) {
+  return WithPosition(WithComments(std::move(n), std::move(comments)), std::move(position));
 }
 
 // `n` with the comments and the span of token `t`.
