@@ -18,10 +18,10 @@ void BM_LexWordPress(benchmark::State& state) {
   int64_t bytes = 0;
   for (const auto& f : files) bytes += static_cast<int64_t>(f.bytes.size());
   int64_t tokens = 0;
-  php::parser::yySymType lval;
   for (auto _ : state) {
     for (const auto& f : files) {
       auto lx = php::parser::newLexer(std::string_view(f.bytes), f.path);
+      php::parser::yySymType lval;
       while (lx->Lex(lval) != -1) ++tokens;
       benchmark::DoNotOptimize(lval.token);
     }

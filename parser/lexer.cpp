@@ -30,7 +30,6 @@ constexpr StopSet stopAt(std::string_view bytes) {
 }
 
 constexpr StopSet kLineCommentStops = stopAt("\n\r?");
-constexpr StopSet kSingleQuotedStops = stopAt("'\\");
 constexpr StopSet kDoubleQuotedStops = stopAt("\"\\${");
 constexpr StopSet kBackquotePieceStops = stopAt("`\\${");
 constexpr StopSet kHeredocStops = stopAt("\n\r\\${");
@@ -56,9 +55,16 @@ Lexer::Lexer(Source src)
     : src_(std::move(src)),
       base_(src_.data()),
       lim_(src_.data() + src_.size()),
-      cur_(src_.data() + src_.start()) {}
+      cur_(src_.data() + src_.start()) {
+  resetWatch();
+}
 
 void Lexer::Error(const std::string& message) { std::cerr << message << "\n"; }
+
+void Lexer::attachCollected(token::Token& out) {
+  out.AttachComments(comment::MakeList(std::move(comments_)));
+  comments_.clear();
+}
 
 void Lexer::flushSkipped(token::Token& out) {
   if (skipB_ == nullptr) return;
@@ -89,26 +95,27 @@ int Lexer::rawCharacter(yySymType& lval, const char* tok, int& len) {
   return cp >= kFirstTokenCode && cp <= kLastTokenCode ? kMaskedCharacter : cp;
 }
 
-void Lexer::afterToken(int code) {
-  if (code == T_HALT_COMPILER) {
-    haltStage_ = 1;
-    return;
-  }
-  static constexpr int kExpected[] = {0, '(', ')', ';'};
-  if (code != kExpected[haltStage_]) {
-    haltStage_ = 0;
-  } else if (++haltStage_ == 4) {
-    haltStage_ = 0;
-    halted_ = true;
-  }
-}
-
-void Lexer::reportPassedBoms(const char* cur) {
+void Lexer::afterWatch(int code, const char* cur) {
   const auto offset = static_cast<std::size_t>(cur - base_);
   for (std::string m = src_.takeBomMessage(offset); !m.empty(); m = src_.takeBomMessage(offset)) {
     Error(m);
   }
+  if (haltStage_ != 0) {
+    static constexpr int kExpected[] = {T_HALT_COMPILER, '(', ')', ';'};
+    if (code != kExpected[haltStage_ - 1]) {
+      haltStage_ = 0;
+    } else if (++haltStage_ == 5) {
+      // The rest of the input is data: lexing ends here, and nothing more
+      // of it is read (nor reported).
+      haltStage_ = 0;
+      cur_ = lim_;
+      src_.dropBomMessages();
+    }
+  }
+  resetWatch();
 }
+
+void Lexer::resetWatch() { watch_ = haltStage_ != 0 ? 0 : src_.nextBom(); }
 
 const char* Lexer::inlineTextEnd(const char* tok) const {
   // Inline text runs up to the next "<?", which opens script code.
@@ -168,15 +175,12 @@ const char* Lexer::blockComment(const char* tok) {
 const char* Lexer::singleQuotedEnd(const char* p) const {
   // A backslash takes the byte after it, whatever it is.
   for (;;) {
-    p = skipTo(kSingleQuotedStops, p);
-    if (p >= lim_) return nullptr;
-    if (*p == '\'') return p + 1;
-    if (*p == '\\') {
-      if (lim_ - p < 2) return nullptr;
-      p += 2;
-    } else {
-      ++p;
-    }
+    const auto* quote = static_cast<const char*>(std::memchr(p, '\'', static_cast<std::size_t>(lim_ - p)));
+    if (quote == nullptr) return nullptr;
+    const auto* escape = static_cast<const char*>(std::memchr(p, '\\', static_cast<std::size_t>(quote - p)));
+    if (escape == nullptr) return quote + 1;
+    if (lim_ - escape < 2) return nullptr;
+    p = escape + 2;
   }
 }
 
@@ -274,7 +278,9 @@ Lexer::Piece Lexer::bodyPiece(const char* tok, bool heredoc) const {
 }
 
 bool Lexer::closingLineAt(const char* p) const {
-  // The label, an optional ";", then a line end or the end of the input.
+  // The label, an optional ";", then a line end or the end of the input. A
+  // body condition set from outside the lexer has no label and never ends.
+  if (labels_.empty()) return false;
   const std::string& label = labels_.back();
   if (static_cast<std::size_t>(lim_ - p) < label.size() ||
       std::memcmp(p, label.data(), label.size()) != 0) {

@@ -119,19 +119,25 @@ class Lexer final : public yyLexer {
     }
   }
 
+  void haltCompiler() {
+    haltStage_ = 1;
+    watch_ = 0;
+  }
+
   // Token building: the text [b, e) of the source.
   void newToken(token::Token& out, const char* b, const char* e, bool withComments);
   // The same, with the comments, for a text that holds no line end.
   void newWord(token::Token& out, const char* b, const char* e);
   void attachComments(token::Token& out, bool withComments);
+  void attachCollected(token::Token& out);
   void skipToken(const char* b, const char* e);
   // Skips the white space from p on; returns its end.
   static bool isSpace(char c);
   const char* skipSpace(const char* p);
   void flushSkipped(token::Token& out);
 
-  // Gives the last `n` characters of the token [tok, e) back: returns the
-  // new end of the token.
+  // Gives the last `n` characters of the token [tok, e) back to the input:
+  // returns the new end of the token, where the next token starts.
   const char* ungetN(const char* tok, const char* e, std::size_t n) const;
 
   // Ends a Lex call.
@@ -139,8 +145,10 @@ class Lexer final : public yyLexer {
   // The code of the character at tok, which no rule takes; its length goes
   // to `len`.
   int rawCharacter(yySymType& lval, const char* tok, int& len);
-  void afterToken(int code);
-  void reportPassedBoms(const char* cur);
+  // What a call must look at once it has read past watch_: byte-order marks
+  // to report, and the tokens after "__halt_compiler".
+  void afterWatch(int code, const char* cur);
+  void resetWatch();
 
   // The scans that the rule actions run.
   bool startsName(const char* p) const;
@@ -179,9 +187,10 @@ class Lexer final : public yyLexer {
 
   std::vector<std::string> labels_;
 
-  // After "__halt_compiler", its "(", ")" and ";": the rest is not PHP.
+  // After "__halt_compiler", its "(", ")" and ";": the rest is not PHP. The
+  // stage counts the tokens of that sequence seen so far (0: none).
   int haltStage_ = 0;
-  bool halted_ = false;
+  std::size_t watch_ = 0;  // an offset; see afterWatch
 };
 
 // A new lexer over the whole of `src`, read at once. A read error is reported

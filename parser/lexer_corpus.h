@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <system_error>
@@ -47,8 +46,12 @@ inline std::vector<File> load(const std::filesystem::path& root) {
   }
   std::sort(found.begin(), found.end());
   for (const auto& p : found) {
-    std::ifstream in(p, std::ios::binary);
-    files.push_back({p.string(), std::string(std::istreambuf_iterator<char>(in), {})});
+    std::ifstream in(p, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    files.push_back({p.string(), std::move(bytes)});
   }
   return files;
 }

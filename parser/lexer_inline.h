@@ -8,27 +8,36 @@
 namespace php::parser {
 
 // The line ends of [b, e): each line feed, and each carriage return that no
-// line feed follows inside the text. Long texts are read eight bytes at a
+// line feed follows inside the text. Long texts are read sixteen bytes at a
 // time.
 inline int64_t countLineEnds(const char* b, const char* e) {
-  constexpr uint64_t kOnes = 0x0101010101010101u;
-  constexpr uint64_t kLows = 0x7F7F7F7F7F7F7F7Fu;
-  // The high bit of each byte of x that is zero, and no other bit.
-  auto zeroBytes = [](uint64_t x) { return ~(((x & kLows) + kLows) | x | kLows); };
+  using Bytes = unsigned char __attribute__((vector_size(16)));
+  const Bytes lf = {'\n', '\n', '\n', '\n', '\n', '\n', '\n', '\n',
+                    '\n', '\n', '\n', '\n', '\n', '\n', '\n', '\n'};
+  const Bytes cr = lf + static_cast<unsigned char>('\r' - '\n');
   int64_t n = 0;
-  bool cr = false;
+  bool anyCr = false;
   const char* p = b;
-  for (; e - p >= 8; p += 8) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    n += static_cast<int64_t>(((zeroBytes(w ^ (kOnes * '\n')) >> 7) * kOnes) >> 56);
-    cr |= zeroBytes(w ^ (kOnes * '\r')) != 0;
+  while (e - p >= 16) {
+    // Up to 255 blocks add their line feeds up in the byte lanes.
+    Bytes count = {};
+    Bytes crs = {};
+    for (int blocks = 0; blocks < 255 && e - p >= 16; ++blocks, p += 16) {
+      Bytes x;
+      std::memcpy(&x, p, 16);
+      count -= reinterpret_cast<Bytes>(x == lf);
+      crs |= reinterpret_cast<Bytes>(x == cr);
+    }
+    for (int i = 0; i < 16; ++i) {
+      n += count[i];
+      anyCr |= crs[i] != 0;
+    }
   }
   for (; p < e; ++p) {
     n += *p == '\n';
-    cr |= *p == '\r';
+    anyCr |= *p == '\r';
   }
-  if (cr) {
+  if (anyCr) {
     for (p = b; p < e; ++p) {
       if (*p == '\r' && (p + 1 == e || p[1] != '\n')) ++n;
     }
@@ -54,27 +63,33 @@ inline TokenSpan Lexer::handleNewLine(std::string_view text) {
   return span;
 }
 
+// The token's text: the source bytes [b, e).
+inline void setText(std::string& value, const char* b, const char* e) {
+  // Cheaper than assign: no overlap to handle, and the buffer is reused.
+  value.clear();
+  value.append(b, static_cast<std::size_t>(e - b));
+}
+
 inline void Lexer::attachComments(token::Token& out, bool withComments) {
   if (withComments && !comments_.empty()) {
-    out.AttachComments(comment::MakeList(std::move(comments_)));
-    comments_.clear();
+    attachCollected(out);
   } else if (out.Comments() != nullptr) {
     out.AttachComments(nullptr);
   }
 }
 
 inline void Lexer::newToken(token::Token& out, const char* b, const char* e, bool withComments) {
-  out.Value.assign(b, static_cast<std::size_t>(e - b));
-  out.StartLine = lineNumber_;
-  lineNumber_ += countLineEnds(b, e);
-  out.EndLine = lineNumber_;
-  out.StartPos = b - base_ + 1;
-  out.EndPos = lastCharOf(b, e) - base_ + 1;
+  const TokenSpan span = handleNewLine(std::string_view(b, static_cast<std::size_t>(e - b)));
+  setText(out.Value, b, e);
+  out.StartLine = span.startLine;
+  out.EndLine = span.endLine;
+  out.StartPos = span.startPos;
+  out.EndPos = span.endPos;
   attachComments(out, withComments);
 }
 
 inline void Lexer::newWord(token::Token& out, const char* b, const char* e) {
-  out.Value.assign(b, static_cast<std::size_t>(e - b));
+  setText(out.Value, b, e);
   out.StartLine = lineNumber_;
   out.EndLine = lineNumber_;
   out.StartPos = b - base_ + 1;
@@ -89,7 +104,10 @@ inline void Lexer::skipToken(const char* b, const char* e) {
 }
 
 inline bool Lexer::isSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+  constexpr uint64_t kSpaces = (uint64_t{1} << ' ') | (uint64_t{1} << '\t') |
+                               (uint64_t{1} << '\n') | (uint64_t{1} << '\r');
+  const auto u = static_cast<unsigned char>(c);
+  return u <= ' ' && ((uint64_t{1} << u) & kSpaces) != 0;
 }
 
 inline const char* Lexer::skipSpace(const char* p) {

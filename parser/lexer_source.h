@@ -39,6 +39,8 @@ class Source {
   std::string takeBomMessage(std::size_t offset);
   // Offset of the next byte-order mark not yet reported (npos if none).
   std::size_t nextBom() const { return nextBom_; }
+  // Reports no more marks.
+  void dropBomMessages() { nextBom_ = std::string::npos; }
 
   // The read error's message, once, when lexing has reached the end of what
   // was read; empty otherwise.

@@ -12,23 +12,14 @@
 namespace php::parser {
 namespace {
 
-using testing::codesAndTexts;
+using testing::Case;
 using testing::CodeText;
 using testing::lexAll;
 using testing::placed;
 using testing::Placed;
 
-struct Case {
-  std::string src;
-  std::vector<CodeText> want;
-};
-
-void expectCases(const std::vector<Case>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE("source: " + c.src);
-    EXPECT_EQ(codesAndTexts(c.src, StartCode), c.want);
-  }
-}
+// The cases of this file are read in script code.
+void expectCases(const std::vector<Case>& cases) { testing::expectCases(cases, StartCode); }
 
 constexpr int kEncapsed = T_ENCAPSED_AND_WHITESPACE;
 constexpr int kConstant = T_CONSTANT_ENCAPSED_STRING;

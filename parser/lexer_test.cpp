@@ -21,21 +21,10 @@ namespace {
 
 using testing::codesAndTexts;
 using testing::CodeText;
+using testing::expectCases;
 using testing::lexAll;
 using testing::placed;
 using testing::Placed;
-
-struct Case {
-  std::string src;
-  std::vector<CodeText> want;
-};
-
-void expectCases(const std::vector<Case>& cases, int state) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE("source: " + c.src);
-    EXPECT_EQ(codesAndTexts(c.src, state), c.want);
-  }
-}
 
 TEST(LexerTest, InlineTextAndTags) {
   expectCases(
@@ -250,6 +239,7 @@ TEST(LexerTest, NamesAndVariables) {
           // A name ends at its first character that is no letter or digit.
           {"$a\xE2\x82\xAC", {{T_VARIABLE, "$a"}, {8364, ""}}},   // the euro sign
           {"$\xE2\x82\xAC", {{'$', "$"}, {8364, ""}}},
+          {"Class\xE2\x82\xAC", {{T_CLASS, "Class"}, {8364, ""}}},
           {"ab\xFF", {{T_STRING, "ab"}, {65533, ""}}},            // an invalid byte
           {"b'x' B'y'", {{T_CONSTANT_ENCAPSED_STRING, "b'x'"}, {T_CONSTANT_ENCAPSED_STRING, "B'y'"}}},
           {"{ { } } }", {{'{', "{"}, {'{', "{"}, {'}', "}"}, {'}', "}"}, {'}', "}"}}},
@@ -398,6 +388,10 @@ TEST(LexerTest, HaltCompiler) {
            {{T_HALT_COMPILER, "__halt_compiler"}, {'(', "("}, {T_LNUMBER, "1"}, {')', ")"}, {';', ";"}, {T_VARIABLE, "$a"}}},
       },
       StartCode);
+  // Nothing after the end of the script is read: no message for a mark there.
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(codesAndTexts("__halt_compiler();\xEF\xBB\xBF", StartCode).size(), 4u);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(LexerTest, StartConditionStack) {

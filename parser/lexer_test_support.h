@@ -1,6 +1,8 @@
 #pragma once
 // Helpers for the lexer's tests: run a lexer to the end and keep what each
 // call returned.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 #include <ostream>
@@ -56,6 +58,20 @@ inline std::vector<CodeText> codesAndTexts(const std::vector<Lexed>& lexed) {
 
 inline std::vector<CodeText> codesAndTexts(std::string_view src, int state = StartInitial) {
   return codesAndTexts(lexAll(src, state));
+}
+
+// A source and the codes and texts that lexing it from a start condition
+// gives.
+struct Case {
+  std::string src;
+  std::vector<CodeText> want;
+};
+
+inline void expectCases(const std::vector<Case>& cases, int state) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE("source: " + c.src);
+    EXPECT_EQ(codesAndTexts(c.src, state), c.want);
+  }
 }
 
 // A token with its place: code, text, lines and positions.

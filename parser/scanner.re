@@ -24,9 +24,7 @@
   re2c:define:YYCURSOR = cur;
   re2c:define:YYMARKER = mrk;
   re2c:define:YYCTXMARKER = ctx;
-
   re2c:yyfill:enable = 0;
-
 
   // Names as the matchers see them: every byte from 0x80 up may belong to
   // one. The actions cut a name before its first character that is not a
@@ -45,11 +43,90 @@
   HEREDOC_OPEN = [bB]? "<<<" [ \t]* (NAME | ["] NAME ["] | ['] NAME [']) ("\r\n" | "\n" | "\r");
 */
 
+// The keywords, in any letter case. IS_KEYWORD is what a match does where
+// the block is used.
+/*!rules:re2c:keywords
+  'abstract'               { IS_KEYWORD(T_ABSTRACT); }
+  'array'                  { IS_KEYWORD(T_ARRAY); }
+  'as'                     { IS_KEYWORD(T_AS); }
+  'break'                  { IS_KEYWORD(T_BREAK); }
+  'callable'               { IS_KEYWORD(T_CALLABLE); }
+  'case'                   { IS_KEYWORD(T_CASE); }
+  'catch'                  { IS_KEYWORD(T_CATCH); }
+  'class'                  { IS_KEYWORD(T_CLASS); }
+  'clone'                  { IS_KEYWORD(T_CLONE); }
+  'const'                  { IS_KEYWORD(T_CONST); }
+  'continue'               { IS_KEYWORD(T_CONTINUE); }
+  'declare'                { IS_KEYWORD(T_DECLARE); }
+  'default'                { IS_KEYWORD(T_DEFAULT); }
+  'do'                     { IS_KEYWORD(T_DO); }
+  'echo'                   { IS_KEYWORD(T_ECHO); }
+  'else'                   { IS_KEYWORD(T_ELSE); }
+  'elseif'                 { IS_KEYWORD(T_ELSEIF); }
+  'empty'                  { IS_KEYWORD(T_EMPTY); }
+  'enddeclare'             { IS_KEYWORD(T_ENDDECLARE); }
+  'endfor'                 { IS_KEYWORD(T_ENDFOR); }
+  'endforeach'             { IS_KEYWORD(T_ENDFOREACH); }
+  'endif'                  { IS_KEYWORD(T_ENDIF); }
+  'endswitch'              { IS_KEYWORD(T_ENDSWITCH); }
+  'endwhile'               { IS_KEYWORD(T_ENDWHILE); }
+  'eval'                   { IS_KEYWORD(T_EVAL); }
+  'exit' | 'die'           { IS_KEYWORD(T_EXIT); }
+  'extends'                { IS_KEYWORD(T_EXTENDS); }
+  'final'                  { IS_KEYWORD(T_FINAL); }
+  'finally'                { IS_KEYWORD(T_FINALLY); }
+  'for'                    { IS_KEYWORD(T_FOR); }
+  'foreach'                { IS_KEYWORD(T_FOREACH); }
+  'function' | 'cfunction' { IS_KEYWORD(T_FUNCTION); }
+  'global'                 { IS_KEYWORD(T_GLOBAL); }
+  'goto'                   { IS_KEYWORD(T_GOTO); }
+  'if'                     { IS_KEYWORD(T_IF); }
+  'isset'                  { IS_KEYWORD(T_ISSET); }
+  'implements'             { IS_KEYWORD(T_IMPLEMENTS); }
+  'instanceof'             { IS_KEYWORD(T_INSTANCEOF); }
+  'insteadof'              { IS_KEYWORD(T_INSTEADOF); }
+  'interface'              { IS_KEYWORD(T_INTERFACE); }
+  'list'                   { IS_KEYWORD(T_LIST); }
+  'namespace'              { IS_KEYWORD(T_NAMESPACE); }
+  'private'                { IS_KEYWORD(T_PRIVATE); }
+  'public'                 { IS_KEYWORD(T_PUBLIC); }
+  'print'                  { IS_KEYWORD(T_PRINT); }
+  'protected'              { IS_KEYWORD(T_PROTECTED); }
+  'return'                 { IS_KEYWORD(T_RETURN); }
+  'static'                 { IS_KEYWORD(T_STATIC); }
+  'switch'                 { IS_KEYWORD(T_SWITCH); }
+  'throw'                  { IS_KEYWORD(T_THROW); }
+  'trait'                  { IS_KEYWORD(T_TRAIT); }
+  'try'                    { IS_KEYWORD(T_TRY); }
+  'unset'                  { IS_KEYWORD(T_UNSET); }
+  'use'                    { IS_KEYWORD(T_USE); }
+  'var'                    { IS_KEYWORD(T_VAR); }
+  'while'                  { IS_KEYWORD(T_WHILE); }
+  'yield'                  { IS_KEYWORD(T_YIELD); }
+  'include'                { IS_KEYWORD(T_INCLUDE); }
+  'include_once'           { IS_KEYWORD(T_INCLUDE_ONCE); }
+  'require'                { IS_KEYWORD(T_REQUIRE); }
+  'require_once'           { IS_KEYWORD(T_REQUIRE_ONCE); }
+  '__class__'              { IS_KEYWORD(T_CLASS_C); }
+  '__dir__'                { IS_KEYWORD(T_DIR); }
+  '__file__'               { IS_KEYWORD(T_FILE); }
+  '__function__'           { IS_KEYWORD(T_FUNC_C); }
+  '__line__'               { IS_KEYWORD(T_LINE); }
+  '__namespace__'          { IS_KEYWORD(T_NS_C); }
+  '__method__'             { IS_KEYWORD(T_METHOD_C); }
+  '__trait__'              { IS_KEYWORD(T_TRAIT_C); }
+  '__halt_compiler'        { IS_KEYWORD(T_HALT_COMPILER); }
+  'new'                    { IS_KEYWORD(T_NEW); }
+  'and'                    { IS_KEYWORD(T_LOGICAL_AND); }
+  'or'                     { IS_KEYWORD(T_LOGICAL_OR); }
+  'xor'                    { IS_KEYWORD(T_LOGICAL_XOR); }
+*/
+
 // The rules that every interpolating condition (double quotes, backquotes,
 // heredoc bodies) shares after its own closing rule.
 /*!rules:re2c:interpolation
   "{$" {
-    cur = tok + 1;
+    cur = ungetN(tok, cur, 1);
     pushState(StartCode);
     BARE(T_CURLY_OPEN);
   }
@@ -59,7 +136,7 @@
   }
   "$" {
     if (startsName(cur)) {
-      cur = tok;
+      cur = ungetN(tok, cur, 1);
       pushState(StartVarInString);
       continue;
     }
@@ -93,6 +170,15 @@ namespace php::parser {
     goto bare;    \
   } while (0)
 
+// A keyword in script code. After "__halt_compiler" the lexer watches for
+// the end of the script.
+#define IS_KEYWORD(c)                             \
+  do {                                            \
+    code = (c);                                   \
+    if (code == T_HALT_COMPILER) haltCompiler();  \
+    goto word;                                    \
+  } while (0)
+
 // A character that no rule takes, returned as its code point.
 #define RAW                              \
   do {                                   \
@@ -111,7 +197,6 @@ namespace php::parser {
   } while (0)
 
 int Lexer::Lex(yySymType& lval) {
-  if (halted_) return -1;
   comments_.clear();
   skipB_ = nullptr;
   const char* cur = cur_;
@@ -216,11 +301,12 @@ int Lexer::Lex(yySymType& lval) {
             cur = nameEnd(tok + 1, cur);
             WORD(cur == tok + 1 ? int{'$'} : int{T_VARIABLE});
           }
-          ASCIINAME { WORD(keywordCode(tok, cur)); }
+          !use:keywords;
+          ASCIINAME { WORD(T_STRING); }
           NAME {
             cur = nameEnd(tok, cur);
             if (cur == tok) RAW;
-            WORD(keywordCode(tok, cur));
+            IS_KEYWORD(keywordCode(tok, cur));
           }
           "->" { begin(StartPropertyName); WORD(T_OBJECT_OPERATOR); }
 
@@ -288,7 +374,7 @@ int Lexer::Lex(yySymType& lval) {
 
           * {
             if (static_cast<unsigned char>(*tok) >= 0x80) RAW;
-            cur = tok;
+            cur = ungetN(tok, cur, 1);
             begin(StartCode);
             continue;
           }
@@ -427,105 +513,39 @@ bare:
   newToken(lval.token, tok, cur, false);
 done:
   cur_ = cur;
-  if (code == T_HALT_COMPILER || haltStage_ != 0) afterToken(code);
-  if (src_.nextBom() < static_cast<std::size_t>(cur - base_)) reportPassedBoms(cur);
+  if (static_cast<std::size_t>(cur - base_) > watch_) afterWatch(code, cur);
   return code;
 }
 
 #undef TOKEN
 #undef WORD
+#undef IS_KEYWORD
 #undef BARE
 #undef RAW
 #undef END_OF_INPUT
 
 int Lexer::keywordCode(const char* b, const char* e) {
-  // Keywords are names: a name is the keyword whose text it is, in any
-  // letter case, else T_STRING. The longest keyword that the name starts
-  // with is the whole name exactly when the name is that keyword. The byte
-  // after a name cannot continue a keyword, so the matcher stops there.
+  // The code of the name [b, e), for a name that the script-code matcher
+  // took with bytes from 0x80 up and that was cut to its real end: the
+  // keyword whose text it is, else T_STRING. The longest keyword that the
+  // name starts with is the whole name exactly when the name is that
+  // keyword. The byte after a name cannot continue a keyword, so the matcher
+  // stops there.
   const char* cur = b;
   const char* mrk = b;
   (void)mrk;
   int code = T_STRING;
+#define IS_KEYWORD(c) \
+  do {                \
+    code = (c);       \
+    goto matched;     \
+  } while (0)
   /*!local:re2c
-
-    'abstract'               { code = T_ABSTRACT; goto matched; }
-    'array'                  { code = T_ARRAY; goto matched; }
-    'as'                     { code = T_AS; goto matched; }
-    'break'                  { code = T_BREAK; goto matched; }
-    'callable'               { code = T_CALLABLE; goto matched; }
-    'case'                   { code = T_CASE; goto matched; }
-    'catch'                  { code = T_CATCH; goto matched; }
-    'class'                  { code = T_CLASS; goto matched; }
-    'clone'                  { code = T_CLONE; goto matched; }
-    'const'                  { code = T_CONST; goto matched; }
-    'continue'               { code = T_CONTINUE; goto matched; }
-    'declare'                { code = T_DECLARE; goto matched; }
-    'default'                { code = T_DEFAULT; goto matched; }
-    'do'                     { code = T_DO; goto matched; }
-    'echo'                   { code = T_ECHO; goto matched; }
-    'else'                   { code = T_ELSE; goto matched; }
-    'elseif'                 { code = T_ELSEIF; goto matched; }
-    'empty'                  { code = T_EMPTY; goto matched; }
-    'enddeclare'             { code = T_ENDDECLARE; goto matched; }
-    'endfor'                 { code = T_ENDFOR; goto matched; }
-    'endforeach'             { code = T_ENDFOREACH; goto matched; }
-    'endif'                  { code = T_ENDIF; goto matched; }
-    'endswitch'              { code = T_ENDSWITCH; goto matched; }
-    'endwhile'               { code = T_ENDWHILE; goto matched; }
-    'eval'                   { code = T_EVAL; goto matched; }
-    'exit' | 'die'           { code = T_EXIT; goto matched; }
-    'extends'                { code = T_EXTENDS; goto matched; }
-    'final'                  { code = T_FINAL; goto matched; }
-    'finally'                { code = T_FINALLY; goto matched; }
-    'for'                    { code = T_FOR; goto matched; }
-    'foreach'                { code = T_FOREACH; goto matched; }
-    'function' | 'cfunction' { code = T_FUNCTION; goto matched; }
-    'global'                 { code = T_GLOBAL; goto matched; }
-    'goto'                   { code = T_GOTO; goto matched; }
-    'if'                     { code = T_IF; goto matched; }
-    'isset'                  { code = T_ISSET; goto matched; }
-    'implements'             { code = T_IMPLEMENTS; goto matched; }
-    'instanceof'             { code = T_INSTANCEOF; goto matched; }
-    'insteadof'              { code = T_INSTEADOF; goto matched; }
-    'interface'              { code = T_INTERFACE; goto matched; }
-    'list'                   { code = T_LIST; goto matched; }
-    'namespace'              { code = T_NAMESPACE; goto matched; }
-    'private'                { code = T_PRIVATE; goto matched; }
-    'public'                 { code = T_PUBLIC; goto matched; }
-    'print'                  { code = T_PRINT; goto matched; }
-    'protected'              { code = T_PROTECTED; goto matched; }
-    'return'                 { code = T_RETURN; goto matched; }
-    'static'                 { code = T_STATIC; goto matched; }
-    'switch'                 { code = T_SWITCH; goto matched; }
-    'throw'                  { code = T_THROW; goto matched; }
-    'trait'                  { code = T_TRAIT; goto matched; }
-    'try'                    { code = T_TRY; goto matched; }
-    'unset'                  { code = T_UNSET; goto matched; }
-    'use'                    { code = T_USE; goto matched; }
-    'var'                    { code = T_VAR; goto matched; }
-    'while'                  { code = T_WHILE; goto matched; }
-    'yield'                  { code = T_YIELD; goto matched; }
-    'include'                { code = T_INCLUDE; goto matched; }
-    'include_once'           { code = T_INCLUDE_ONCE; goto matched; }
-    'require'                { code = T_REQUIRE; goto matched; }
-    'require_once'           { code = T_REQUIRE_ONCE; goto matched; }
-    '__class__'              { code = T_CLASS_C; goto matched; }
-    '__dir__'                { code = T_DIR; goto matched; }
-    '__file__'               { code = T_FILE; goto matched; }
-    '__function__'           { code = T_FUNC_C; goto matched; }
-    '__line__'               { code = T_LINE; goto matched; }
-    '__namespace__'          { code = T_NS_C; goto matched; }
-    '__method__'             { code = T_METHOD_C; goto matched; }
-    '__trait__'              { code = T_TRAIT_C; goto matched; }
-    '__halt_compiler'        { code = T_HALT_COMPILER; goto matched; }
-    'new'                    { code = T_NEW; goto matched; }
-    'and'                    { code = T_LOGICAL_AND; goto matched; }
-    'or'                     { code = T_LOGICAL_OR; goto matched; }
-    'xor'                    { code = T_LOGICAL_XOR; goto matched; }
+    !use:keywords;
     * { return T_STRING; }
   */
 matched:
+#undef IS_KEYWORD
   return cur == e ? code : T_STRING;
 }
 
