@@ -119,6 +119,7 @@ class Lexer final : public yyLexer {
     }
   }
 
+  // After "__halt_compiler": every token goes through afterWatch.
   void haltCompiler() {
     haltStage_ = 1;
     watch_ = 0;
@@ -131,8 +132,9 @@ class Lexer final : public yyLexer {
   void attachComments(token::Token& out, bool withComments);
   void attachCollected(token::Token& out);
   void skipToken(const char* b, const char* e);
-  // Skips the white space from p on; returns its end.
+  // Blank, tab, line feed or carriage return.
   static bool isSpace(char c);
+  // Skips the white space from p on, counting its lines; returns its end.
   const char* skipSpace(const char* p);
   void flushSkipped(token::Token& out);
 
