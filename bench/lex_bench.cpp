@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "parser/lexer.h"
-#include "parser/lexer_corpus.h"
+#include "test/support/corpus.h"
 
 namespace {
 

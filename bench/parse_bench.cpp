@@ -2,34 +2,13 @@
 // grammar's actions, in bytes of source per second.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
-
 #include "parser/parser.h"
+#include "test/support/corpus.h"
 
 namespace {
 
-const std::vector<std::string>& Corpus() {
-  static const std::vector<std::string> files = [] {
-    namespace fs = std::filesystem;
-    std::vector<fs::path> paths;
-    if (fs::is_directory("/usr/share/wordpress"))
-      for (const auto& e : fs::recursive_directory_iterator("/usr/share/wordpress"))
-        if (e.path().extension() == ".php" && e.is_regular_file()) paths.push_back(e.path());
-    std::sort(paths.begin(), paths.end());
-    std::vector<std::string> out;
-    for (const auto& p : paths) {
-      std::ifstream in(p, std::ios::binary);
-      std::ostringstream ss;
-      ss << in.rdbuf();
-      out.push_back(ss.str());
-    }
-    return out;
-  }();
+const std::vector<php::parser::corpus::File>& Corpus() {
+  static const auto files = php::parser::corpus::load(php::parser::corpus::kWordPressDir);
   return files;
 }
 
@@ -40,11 +19,11 @@ void BM_ParseWordPress(benchmark::State& state) {
     return;
   }
   size_t bytes = 0;
-  for (const auto& f : files) bytes += f.size();
+  for (const auto& f : files) bytes += f.bytes.size();
   size_t rejected = 0;
   for (auto _ : state) {
     for (const auto& f : files) {
-      php::parser::ParseResult r = php::parser::ParseWithStatus(std::string_view(f), "corpus.php");
+      php::parser::ParseResult r = php::parser::ParseWithStatus(std::string_view(f.bytes), f.path);
       rejected += !r.accepted;
       benchmark::DoNotOptimize(r.root);
     }

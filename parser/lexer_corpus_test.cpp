@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "parser/lexer.h"
-#include "parser/lexer_corpus.h"
+#include "test/support/corpus.h"
 #include "parser/tokens.h"
 
 namespace php::parser {

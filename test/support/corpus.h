@@ -1,5 +1,5 @@
 #pragma once
-// The WordPress corpus for the lexer's corpus test and benchmark: every *.php
+// The WordPress corpus of the corpus tests and benchmarks: every *.php
 // file under a directory, symbolic links followed (each directory and file
 // once, by its real path), read whole and sorted by path.
 #include <algorithm>
