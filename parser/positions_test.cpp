@@ -44,6 +44,9 @@ struct BuilderCase {
   Position want;  // StartLine, EndLine, StartPos, EndPos
 };
 
+// Names the case in the runner's output instead of dumping its bytes.
+void PrintTo(const BuilderCase& c, std::ostream* os) { *os << c.name; }
+
 class PositionBuilders : public ::testing::TestWithParam<BuilderCase> {};
 
 TEST_P(PositionBuilders, TakeStartAndEndFromTheirOwnSources) {
