@@ -292,13 +292,13 @@ Output Emit(const Automaton& a, const Tables& t, const EmitOptions& o) {
   Array(c, "int16_t", "yyDefGoto", t.defGoto);
   Array(c, "int16_t", "yyTable", t.table);
   Array(c, "int16_t", "yyCheck", t.check);
-  std::vector<int> r1, r2;
+  std::vector<int> ruleLhs, ruleLength;
   for (const auto& r : g.rules) {
-    r1.push_back(r.lhs - nT);
-    r2.push_back(static_cast<int>(r.rhs.size()));
+    ruleLhs.push_back(r.lhs - nT);
+    ruleLength.push_back(static_cast<int>(r.rhs.size()));
   }
-  Array(c, "int16_t", "yyR1", r1);
-  Array(c, "uint8_t", "yyR2", r2);
+  Array(c, "int16_t", "yyR1", ruleLhs);
+  Array(c, "uint8_t", "yyR2", ruleLength);
   c << "const char* const yyToknames[" << nT << "] = {\n";
   for (int i = 0; i < nT; ++i) c << "    " << Quote(g.symbols[i].name) << ",\n";
   c << "};\n\n";

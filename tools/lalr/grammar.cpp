@@ -425,10 +425,10 @@ class Reader {
       g.start = newId[firstLhs_];
     }
 
-    Rule r0;
-    r0.lhs = accept;
-    r0.rhs = {g.start, 0};
-    g.rules.push_back(r0);
+    Rule acceptRule;
+    acceptRule.lhs = accept;
+    acceptRule.rhs = {g.start, 0};
+    g.rules.push_back(acceptRule);
     for (const auto& raw : rules_) {
       Rule r;
       r.lhs = newId[raw.lhs];

@@ -37,7 +37,7 @@ struct Rule {
 // The symbols are numbered with all terminals first: 0 $end, 1 error, 2 $unk,
 // then the declared terminals in the order of their first declaration, then
 // character tokens first met in the rules; the nonterminals follow, $accept
-// first. Rule 0 is $accept: start $end.
+// first. The first rule is $accept: start $end.
 struct Grammar {
   std::vector<Symbol> symbols;
   int nTerminals = 0;
