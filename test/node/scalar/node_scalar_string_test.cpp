@@ -39,40 +39,47 @@ NodePtr ExpectedTree(const std::string& value, node::Position literal, node::Pos
   return node::stmt::NewStmtList(node::MakeList({expr}))->SetPosition(span());
 }
 
-void Check(std::string_view snippet, const NodePtr& expected) {
-  NodePtr actual = parser::Parse(snippet, "test.php");
-  std::string diff = testsupport::Diff(expected, actual);
-  if (!diff.empty()) ADD_FAILURE() << "diff: (-expected +actual)\n" << diff;
-}
+// One test: a snippet, the Value of its one string literal, and the spans of
+// the literal and of its statement.
+struct StringCase {
+  const char* name;
+  std::string_view snippet;
+  const char* value;
+  node::Position literal;
+  node::Position statement;
+};
 
-TEST(NodeScalarString, TestDoubleQuotedScalarString) {
-  Check("<? \"test\";", ExpectedTree("\"test\"", {1, 1, 4, 9}, {1, 1, 4, 10}));
-}
+// The seven tests, in the order in which they are registered and run.
+const StringCase kCases[] = {
+    {"TestDoubleQuotedScalarString", "<? \"test\";", "\"test\"", {1, 1, 4, 9}, {1, 1, 4, 10}},
+    {"TestMultilineDoubleQuotedScalarString", "<? \"\n\ttest\n\t\";", "\"\n\ttest\n\t\"",
+     {1, 3, 4, 13}, {1, 3, 4, 14}},
+    {"TestSingleQuotedScalarString", "<? '$test';", "'$test'", {1, 1, 4, 10}, {1, 1, 4, 11}},
+    {"TestMultilineSingleQuotedScalarString", "<? '\n\t$test\n\t';", "'\n\t$test\n\t'",
+     {1, 3, 4, 14}, {1, 3, 4, 15}},
+    {"TestPlainHeredocScalarString", "<? <<<CAD\n\thello\nCAD;\n", "\thello\n", {1, 3, 4, 20},
+     {1, 3, 4, 21}},
+    {"TestHeredocScalarString", "<? <<<\"CAD\"\n\thello\nCAD;\n", "\thello\n", {1, 3, 4, 22},
+     {1, 3, 4, 23}},
+    {"TestNowdocScalarString", "<? <<<'CAD'\n\thello $world\nCAD;\n", "\thello $world\n",
+     {1, 3, 4, 29}, {1, 3, 4, 30}},
+};
 
-TEST(NodeScalarString, TestMultilineDoubleQuotedScalarString) {
-  Check("<? \"\n\ttest\n\t\";", ExpectedTree("\"\n\ttest\n\t\"", {1, 3, 4, 13}, {1, 3, 4, 14}));
-}
+// Parses the snippet and compares its tree with the expected one; a
+// difference fails the test with the line diff.
+class StringTest : public testing::Test {
+ public:
+  explicit StringTest(const StringCase& c) : case_(c) {}
+  void TestBody() override {
+    NodePtr expected = ExpectedTree(case_.value, case_.literal, case_.statement);
+    NodePtr actual = parser::Parse(case_.snippet, "test.php");
+    std::string diff = testsupport::Diff(expected, actual);
+    if (!diff.empty()) ADD_FAILURE() << "diff: (-expected +actual)\n" << diff;
+  }
 
-TEST(NodeScalarString, TestSingleQuotedScalarString) {
-  Check("<? '$test';", ExpectedTree("'$test'", {1, 1, 4, 10}, {1, 1, 4, 11}));
-}
-
-TEST(NodeScalarString, TestMultilineSingleQuotedScalarString) {
-  Check("<? '\n\t$test\n\t';", ExpectedTree("'\n\t$test\n\t'", {1, 3, 4, 14}, {1, 3, 4, 15}));
-}
-
-TEST(NodeScalarString, TestPlainHeredocScalarString) {
-  Check("<? <<<CAD\n\thello\nCAD;\n", ExpectedTree("\thello\n", {1, 3, 4, 20}, {1, 3, 4, 21}));
-}
-
-TEST(NodeScalarString, TestHeredocScalarString) {
-  Check("<? <<<\"CAD\"\n\thello\nCAD;\n", ExpectedTree("\thello\n", {1, 3, 4, 22}, {1, 3, 4, 23}));
-}
-
-TEST(NodeScalarString, TestNowdocScalarString) {
-  Check("<? <<<'CAD'\n\thello $world\nCAD;\n",
-        ExpectedTree("\thello $world\n", {1, 3, 4, 29}, {1, 3, 4, 30}));
-}
+ private:
+  const StringCase& case_;
+};
 
 // Records the package's import path in the runner's report before any test.
 class ImportPath : public testing::Environment {
@@ -86,5 +93,9 @@ class ImportPath : public testing::Environment {
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   testing::AddGlobalTestEnvironment(new php::ImportPath);
+  for (const php::StringCase& c : php::kCases) {
+    testing::RegisterTest("NodeScalarString", c.name, nullptr, nullptr, __FILE__, __LINE__,
+                          [&c]() -> testing::Test* { return new php::StringTest(c); });
+  }
   return RUN_ALL_TESTS();
 }
