@@ -1,14 +1,10 @@
 #pragma once
-#include "node/kind.h"
+#include "node/expr_kind.h"
 
 namespace php::node {
 
 // A type written with a leading "?"; Expr is the type that follows.
-class Nullable final : public Kind<Nullable> {
- public:
-  NodePtr Expr;
-  static constexpr auto Fields() { return std::tuple{Field("Expr", &Nullable::Expr)}; }
-};
+class Nullable final : public ExprKind<Nullable> {};
 
 inline NodePtr NewNullable(NodePtr Expression) {
   return Build<Nullable, &Nullable::Expr>(std::move(Expression));

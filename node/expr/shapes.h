@@ -1,19 +1,12 @@
 #pragma once
 // Shapes shared by expression kinds that hold the same field: one definition
 // of the field, one short declaration per kind.
+#include "node/expr_kind.h"
 #include "node/kind.h"
 
 namespace php::node::expr {
 
-// Kinds whose one child is an expression: the prefix operators, clone,
-// print, empty, eval, the inclusions, yield from (whose constructors take the
-// operand as "Expression"), and the casts.
-template <class Derived>
-class ExprKind : public Kind<Derived> {
- public:
-  NodePtr Expr;
-  static constexpr auto Fields() { return std::tuple{Field("Expr", &ExprKind::Expr)}; }
-};
+using node::ExprKind;
 
 // The increments and decrements: the variable they change.
 template <class Derived>

@@ -1,10 +1,10 @@
 #pragma once
-#include "node/expr/shapes.h"
+#include "node/expr_kind.h"
 
 namespace php::node::stmt {
 
 // "break", with the optional number of loops to leave.
-class Break final : public expr::ExprKind<Break> {};
+class Break final : public ExprKind<Break> {};
 
 inline NodePtr NewBreak(NodePtr Expr) { return Build<Break, &Break::Expr>(std::move(Expr)); }
 

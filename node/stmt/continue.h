@@ -1,10 +1,10 @@
 #pragma once
-#include "node/expr/shapes.h"
+#include "node/expr_kind.h"
 
 namespace php::node::stmt {
 
 // "continue", with the optional number of loops.
-class Continue final : public expr::ExprKind<Continue> {};
+class Continue final : public ExprKind<Continue> {};
 
 inline NodePtr NewContinue(NodePtr Expr) {
   return Build<Continue, &Continue::Expr>(std::move(Expr));

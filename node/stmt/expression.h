@@ -1,10 +1,10 @@
 #pragma once
-#include "node/expr/shapes.h"
+#include "node/expr_kind.h"
 
 namespace php::node::stmt {
 
 // An expression statement: an expression followed by ";".
-class Expression final : public expr::ExprKind<Expression> {};
+class Expression final : public ExprKind<Expression> {};
 
 inline NodePtr NewExpression(NodePtr Expr) {
   return Build<Expression, &Expression::Expr>(std::move(Expr));

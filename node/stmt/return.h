@@ -1,10 +1,10 @@
 #pragma once
-#include "node/expr/shapes.h"
+#include "node/expr_kind.h"
 
 namespace php::node::stmt {
 
 // "return", with or without a value.
-class Return final : public expr::ExprKind<Return> {};
+class Return final : public ExprKind<Return> {};
 
 inline NodePtr NewReturn(NodePtr Expr) { return Build<Return, &Return::Expr>(std::move(Expr)); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shapes shared by statement kinds that hold the same fields: one definition
 // of the fields, one short declaration per kind. (The kinds whose one field
-// is an expression use the expression kinds' ExprKind.)
+// is an expression use ExprKind of node/expr_kind.h.)
 #include "node/kind.h"
 
 namespace php::node::stmt {

@@ -1,10 +1,10 @@
 #pragma once
-#include "node/expr/shapes.h"
+#include "node/expr_kind.h"
 
 namespace php::node::stmt {
 
 // "throw" with the thrown expression.
-class Throw final : public expr::ExprKind<Throw> {};
+class Throw final : public ExprKind<Throw> {};
 
 inline NodePtr NewThrow(NodePtr Expr) { return Build<Throw, &Throw::Expr>(std::move(Expr)); }
 
