@@ -54,13 +54,13 @@ case_label_end
 /* if, then its elseif branches. */
 if_with_elseifs
     : T_IF '(' full_expr ')' plain_stmt                     { $$ = SpanTokenNode(NewIf($3, $5), $1, $5); }
-    | if_with_elseifs T_ELSEIF '(' full_expr ')' plain_stmt { $$ = WithElseIf<If>($1, SpanTokenNode(NewElseIf($4, $6), $2, $6))->SetPosition(NewNodesPosition($1, $6)); }
+    | if_with_elseifs T_ELSEIF '(' full_expr ')' plain_stmt { $$ = WithPosition(WithElseIf<If>($1, SpanTokenNode(NewElseIf($4, $6), $2, $6)), NewNodesPosition($1, $6)); }
     ;
 
 /* An if without else is closed only when no elseif or else follows. */
 if_stmt
     : if_with_elseifs %prec T_NOELSE
-    | if_with_elseifs T_ELSE plain_stmt                     { $$ = WithElse<If>($1, SpanTokenNode(NewElse($3), $2, $3))->SetPosition(NewNodesPosition($1, $3)); }
+    | if_with_elseifs T_ELSE plain_stmt                     { $$ = WithPosition(WithElse<If>($1, SpanTokenNode(NewElse($3), $2, $3)), NewNodesPosition($1, $3)); }
     ;
 
 /* The colon form: if (...): ... elseif (...): ... else: ... endif; */
@@ -71,5 +71,5 @@ alt_if_with_elseifs
 
 alt_if_stmt
     : alt_if_with_elseifs T_ENDIF ';'                       { $$ = $1->SetPosition(NewNodeTokenPosition($1, $3)); }
-    | alt_if_with_elseifs T_ELSE ':' nested_stmt_list T_ENDIF ';' { $$ = WithElse<AltIf>($1, SpanTokenList(NewAltElse(BranchBody($3, $4)), $2, $4))->SetPosition(NewNodeTokenPosition($1, $6)); }
+    | alt_if_with_elseifs T_ELSE ':' nested_stmt_list T_ENDIF ';' { $$ = WithPosition(WithElse<AltIf>($1, SpanTokenList(NewAltElse(BranchBody($3, $4)), $2, $4)), NewNodeTokenPosition($1, $6)); }
     ;
