@@ -133,11 +133,15 @@ TEST(MemberActions, PropertiesConstantsAndMethods) {
           {"public static $a = 1, /*b*/ $b;",
            "PropertyList@1-1:16-46#-(Modifiers=[Identifier@1-1:16-21#-(Value=\"public\"), Identifier@1-1:23-28#-(Value=\"static\")], Properties=[Property@1-1:30-35#-(PhpDocComment=\"\", Variable=Variable@1-1:30-31#-(VarName=Identifier@1-1:30-31#-(Value=\"$a\")), Expr=Lnumber@1-1:35-35#-(Value=\"1\")), Property@1-1:44-45#1(PhpDocComment=\"\", Variable=Variable@1-1:44-45#1(VarName=Identifier@1-1:44-45#1(Value=\"$b\")), Expr=nil)])"},
           {"/*k*/ const A = 1, B = 2;",
-           "ClassConstList@1-1:22-40#-(Modifiers=-, Consts=[Constant@1-1:28-32#-(PhpDocComment=\"\", ConstantName=Identifier@1-1:28-28#-(Value=\"A\"), Expr=Lnumber@1-1:32-32#-(Value=\"1\")), Constant@1-1:35-39#-(PhpDocComment=\"\", ConstantName=Identifier@1-1:35-35#-(Value=\"B\"), Expr=Lnumber@1-1:39-39#-(Value=\"2\"))])"},
+           "ClassConstList@1-1:22-40#1(Modifiers=-, Consts=[Constant@1-1:28-32#-(PhpDocComment="
+           "\"\", ConstantName=Identifier@1-1:28-28#-(Value=\"A\"), Expr=Lnumber@1-1:32-32#-(Val"
+           "ue=\"1\")), Constant@1-1:35-39#-(PhpDocComment=\"\", ConstantName=Identifier@1-1:35-"
+           "35#-(Value=\"B\"), Expr=Lnumber@1-1:39-39#-(Value=\"2\"))])"},
           {"/*p*/ private const CLASS = 1;",
            "ClassConstList@1-1:22-45#1(Modifiers=[Identifier@1-1:22-28#1(Value=\"private\")], Consts=[Constant@1-1:36-44#-(PhpDocComment=\"\", ConstantName=Identifier@1-1:36-40#-(Value=\"CLASS\"), Expr=Lnumber@1-1:44-44#-(Value=\"1\"))])"},
           {"/*f*/ function f();",
-           "ClassMethod@1-1:22-34#-(ReturnsRef=false, PhpDocComment=\"\", MethodName=Identifier@1-1:31-31#-(Value=\"f\"), Modifiers=-, Params=-, ReturnType=nil, Stmts=-)"},
+           "ClassMethod@1-1:22-34#1(ReturnsRef=false, PhpDocComment=\"\", MethodName=Identifier@"
+           "1-1:31-31#-(Value=\"f\"), Modifiers=-, Params=-, ReturnType=nil, Stmts=-)"},
           {"public function list() {}",
            "ClassMethod@1-1:16-40#-(ReturnsRef=false, PhpDocComment=\"\", MethodName=Identifier@1-1:32-35#-(Value=\"list\"), Modifiers=[Identifier@1-1:16-21#-(Value=\"public\")], Params=-, ReturnType=nil, Stmts=[])"},
           {"abstract public function &f(int $a): ?array;",

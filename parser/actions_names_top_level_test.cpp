@@ -78,29 +78,31 @@ TEST(TopLevelActions, UseDeclarations) {
        "StmtList@1-1:13-41(Stmts=[UseList@1-1:13-41#1(UseType=Identifier@1-1:23-30#1(Value="
        "\"FUNCTION\"), Uses=[Use@1-1:38-40#1(UseType=nil, Use=Name@1-1:38-40#1(Parts=[NamePart@1-1:"
        "38-38#1(Value=\"f\"), NamePart@1-1:40-40#1(Value=\"g\")]), Alias=nil)])])"},
-      // A group after a use type: the group carries the type and spans from
-      // its prefix to '}'; a trailing comma is accepted.
+      // A group after a use type: the group carries the type, takes the
+      // comments of `use` and spans from it to ';'; a trailing comma is
+      // accepted.
       {"<?php use /*t*/ const /*p*/ A\\{B, C as D,};",
-       "StmtList@1-1:29-42(Stmts=[GroupUse@1-1:29-42#1(UseType=Identifier@1-1:17-21#1(Value="
-       "\"const\"), pRefix=Name@1-1:29-29#1(Parts=[NamePart@1-1:29-29#1(Value=\"A\")]), UseList=["
-       "Use@1-1:32-32#-(UseType=nil, Use=Name@1-1:32-32#-(Parts=[NamePart@1-1:32-32#-(Value=\"B\")"
-       "]), Alias=nil), Use@1-1:35-40#-(UseType=nil, Use=Name@1-1:35-35#-(Parts=[NamePart@1-1:35-35#"
-       "-(Value=\"C\")]), Alias=Identifier@1-1:40-40#-(Value=\"D\"))])])"},
-      // A group without a type, with a leading separator that starts it and
-      // gives its comments: each clause carries its own type, or none.
+       "StmtList@1-1:7-43(Stmts=[GroupUse@1-1:7-43#-(UseType=Identifier@1-1:17-21#1(Value=\"cons"
+       "t\"), pRefix=Name@1-1:29-29#1(Parts=[NamePart@1-1:29-29#1(Value=\"A\")]), UseList=[Use@1"
+       "-1:32-32#-(UseType=nil, Use=Name@1-1:32-32#-(Parts=[NamePart@1-1:32-32#-(Value=\"B\")]),"
+       " Alias=nil), Use@1-1:35-40#-(UseType=nil, Use=Name@1-1:35-35#-(Parts=[NamePart@1-1:35-35"
+       "#-(Value=\"C\")]), Alias=Identifier@1-1:40-40#-(Value=\"D\"))])])"},
+      // A group without a type, with a leading separator: each clause
+      // carries its own type, or none.
       {"<?php use /*u*/ \\A\\{function b, const C, D};",
-       "StmtList@1-1:17-43(Stmts=[GroupUse@1-1:17-43#1(UseType=nil, pRefix=Name@1-1:18-18#-(Parts=["
-       "NamePart@1-1:18-18#-(Value=\"A\")]), UseList=[Use@1-1:30-30#-(UseType=Identifier@1-1:21-28#-("
-       "Value=\"function\"), Use=Name@1-1:30-30#-(Parts=[NamePart@1-1:30-30#-(Value=\"b\")]), Alias="
-       "nil), Use@1-1:39-39#-(UseType=Identifier@1-1:33-37#-(Value=\"const\"), Use=Name@1-1:39-39#-("
-       "Parts=[NamePart@1-1:39-39#-(Value=\"C\")]), Alias=nil), Use@1-1:42-42#-(UseType=nil, Use="
-       "Name@1-1:42-42#-(Parts=[NamePart@1-1:42-42#-(Value=\"D\")]), Alias=nil)])])"},
+       "StmtList@1-1:7-44(Stmts=[GroupUse@1-1:7-44#-(UseType=nil, pRefix=Name@1-1:18-18#-(Parts="
+       "[NamePart@1-1:18-18#-(Value=\"A\")]), UseList=[Use@1-1:30-30#-(UseType=Identifier@1-1:21"
+       "-28#-(Value=\"function\"), Use=Name@1-1:30-30#-(Parts=[NamePart@1-1:30-30#-(Value=\"b\")"
+       "]), Alias=nil), Use@1-1:39-39#-(UseType=Identifier@1-1:33-37#-(Value=\"const\"), Use=Nam"
+       "e@1-1:39-39#-(Parts=[NamePart@1-1:39-39#-(Value=\"C\")]), Alias=nil), Use@1-1:42-42#-(Us"
+       "eType=nil, Use=Name@1-1:42-42#-(Parts=[NamePart@1-1:42-42#-(Value=\"D\")]), Alias=nil)])"
+       "])"},
       // Use declarations stand in a braced namespace body too.
       {"<?php namespace A { use /*b*/ B\\{C}; }",
-       "StmtList@1-1:7-38(Stmts=[Namespace@1-1:7-38#-(NamespaceName=Name@1-1:17-17#-(Parts=["
-       "NamePart@1-1:17-17#-(Value=\"A\")]), Stmts=[GroupUse@1-1:31-35#1(UseType=nil, pRefix=Name@"
-       "1-1:31-31#1(Parts=[NamePart@1-1:31-31#1(Value=\"B\")]), UseList=[Use@1-1:34-34#-(UseType="
-       "nil, Use=Name@1-1:34-34#-(Parts=[NamePart@1-1:34-34#-(Value=\"C\")]), Alias=nil)])])])"},
+       "StmtList@1-1:7-38(Stmts=[Namespace@1-1:7-38#-(NamespaceName=Name@1-1:17-17#-(Parts=[Name"
+       "Part@1-1:17-17#-(Value=\"A\")]), Stmts=[GroupUse@1-1:21-36#-(UseType=nil, pRefix=Name@1-"
+       "1:31-31#1(Parts=[NamePart@1-1:31-31#1(Value=\"B\")]), UseList=[Use@1-1:34-34#-(UseType=n"
+       "il, Use=Name@1-1:34-34#-(Parts=[NamePart@1-1:34-34#-(Value=\"C\")]), Alias=nil)])])])"},
   };
   for (const Case& c : cases) EXPECT_EQ(TreeOf(c.src), c.tree) << c.src;
 

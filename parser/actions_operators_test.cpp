@@ -217,7 +217,7 @@ TEST(OperatorActions, OtherForms) {
       {"eval($a);", "Eval@1-1:7-14#-(Expr=$a@1-1:12-13#-)"},
       {"include $a . $b;", "Include@1-1:7-21#-(Expr=Concat@1-1:15-21#0(Left=$a@1-1:15-16#-, "
                            "Right=$b@1-1:20-21#-))"},
-      {"`ls -l`;", "ShellExec@1-1:7-13#-(Parts=[EncapsedStringPart(Value=\"ls -l\")])"},
+      {"`ls -l`;", "ShellExec@1-1:7-13#-(Parts=[EncapsedStringPart@1-1:8-12#-(Value=\"ls -l\")])"},
       {"``;", "ShellExec@1-1:7-8#-(Parts=[])"},
       // Lines: each end comes from the last operand or token.
       {"$a\n  +\n  $b;", "Plus@1-3:7-17#0(Left=$a@1-1:7-8#-, Right=$b@3-3:16-17#-)"},
@@ -227,20 +227,19 @@ TEST(OperatorActions, OtherForms) {
   ExpectEach(cases, Brief);
 }
 
-// exit and die: die in any letter case sets IsDie; without an argument (also
-// with empty parentheses) the end is absent; with one, the span ends at the
-// argument, not at the ')'.
+// exit and die: die in any letter case sets IsDie; without parentheses the
+// span ends at the keyword, with them (empty or not) at the ')'.
 TEST(OperatorActions, ExitAndDie) {
   const Case cases[] = {
-      {"exit;", "Exit@1--1:7--1#-(Expr=nil, IsDie=false)"},
-      {"exit();", "Exit@1--1:7--1#-(Expr=nil, IsDie=false)"},
-      {"EXIT;", "Exit@1--1:7--1#-(Expr=nil, IsDie=false)"},
-      {"die;", "Exit@1--1:7--1#-(Expr=nil, IsDie=true)"},
-      {"DIE;", "Exit@1--1:7--1#-(Expr=nil, IsDie=true)"},
-      {"Die();", "Exit@1--1:7--1#-(Expr=nil, IsDie=true)"},
-      {"die(1);", "Exit@1-1:7-11#-(Expr=Lnumber@1-1:11-11#-(Value=\"1\"), IsDie=true)"},
-      {"exit(\n$a\n);", "Exit@1-2:7-14#-(Expr=$a@2-2:13-14#-, IsDie=false)"},
-      {"/*c*/exit;", "Exit@1--1:12--1#1(Expr=nil, IsDie=false)"},
+      {"exit;", "Exit@1-1:7-10#-(Expr=nil, IsDie=false)"},
+      {"exit();", "Exit@1-1:7-12#-(Expr=nil, IsDie=false)"},
+      {"EXIT;", "Exit@1-1:7-10#-(Expr=nil, IsDie=false)"},
+      {"die;", "Exit@1-1:7-9#-(Expr=nil, IsDie=true)"},
+      {"DIE;", "Exit@1-1:7-9#-(Expr=nil, IsDie=true)"},
+      {"Die();", "Exit@1-1:7-11#-(Expr=nil, IsDie=true)"},
+      {"die(1);", "Exit@1-1:7-12#-(Expr=Lnumber@1-1:11-11#-(Value=\"1\"), IsDie=true)"},
+      {"exit(\n$a\n);", "Exit@1-3:7-16#-(Expr=$a@2-2:13-14#-, IsDie=false)"},
+      {"/*c*/exit;", "Exit@1-1:12-15#1(Expr=nil, IsDie=false)"},
   };
   ExpectEach(cases, Brief);
 
@@ -251,9 +250,9 @@ TEST(OperatorActions, ExitAndDie) {
 }
 
 // Comments: a node that starts with an operand takes the comments that the
-// operand holds; one that starts with a token takes that token's; the
-// comments of every other token (operators, '=', '&', '(', '?', ':') reach no
-// node.
+// operand holds (those of a '(' around it first); one that starts with a
+// token takes that token's; the comments of every other token (operators,
+// '=', '&', '?', ':') reach no node.
 TEST(OperatorActions, Comments) {
   const Case cases[] = {
       {"/*a*/$a /*op*/+ /*b*/$b;", "Plus@1-1:12-29#1(Left=$a@1-1:12-13#1, Right=$b@1-1:28-29#1)"},
@@ -274,7 +273,8 @@ TEST(OperatorActions, Comments) {
        "Yield@1-1:12-35#1(Key=$k@1-1:23-24#1, Value=$v@1-1:34-35#-)"},
       {"/*i*/isset(/*a*/$a /*s*/, $b);",
        "Isset@1-1:12-35#1(Variables=[$a@1-1:23-24#1, $b@1-1:33-34#-])"},
-      {"/*s*/`ls`;", "ShellExec@1-1:12-15#1(Parts=[EncapsedStringPart(Value=\"ls\")])"},
+      {"/*s*/`ls`;",
+       "ShellExec@1-1:12-15#1(Parts=[EncapsedStringPart@1-1:13-14#-(Value=\"ls\")])"},
       {"/*a*//*b*/$a . $b;", "Concat@1-1:17-23#2(Left=$a@1-1:17-18#2, Right=$b@1-1:22-23#-)"},
   };
   ExpectEach(cases, Brief);

@@ -71,7 +71,7 @@ TEST(StatementActions, Statements) {
       {R"(<?php try {} catch (A $e) {} catch (B $f) {})",
        R"(Try@1-1:7-44#-(Stmts=[], Catches=[Catch@1-1:14-28#-(Types=[Name@1-1:21-21#-(Parts=[NamePart@1-1:21-21#-(Value="A")])], Variable=Variable@1-1:23-24#-(VarName=Identifier@1-1:23-24#-(Value="$e")), Stmts=[]), Catch@1-1:30-44#-(Types=[Name@1-1:37-37#-(Parts=[NamePart@1-1:37-37#-(Value="B")])], Variable=Variable@1-1:39-40#-(VarName=Identifier@1-1:39-40#-(Value="$f")), Stmts=[])], Finally=nil))"},
       {R"(<?php try {})",
-       R"(Try@1--1:7--1#-(Stmts=[], Catches=[], Finally=nil))"},
+       R"(Try@1-1:7-12#-(Stmts=[], Catches=[], Finally=nil))"},
       {R"(<?php static $a, $b = 1;)",
        R"(Static@1-1:7-24#-(Vars=[StaticVar@1-1:14-15#-(Variable=Variable@1-1:14-15#-(VarName=Identifier@1-1:14-15#-(Value="$a")), Expr=nil), StaticVar@1-1:18-23#-(Variable=Variable@1-1:18-19#-(VarName=Identifier@1-1:18-19#-(Value="$b")), Expr=Lnumber@1-1:23-23#-(Value="1"))]))"},
       {R"(<?php unset($a, $b,);)",
@@ -111,7 +111,7 @@ TEST(StatementActions, BodiesAndSwitchClauses) {
       {R"(<?php switch (1): endswitch;)",
        R"(Switch@1-1:7-28#-(token=tok"switch", Cond=Lnumber@1-1:15-15#-(Value="1"), cases=[]))"},
       {R"(<?php switch (1) {; case 1; default; })",
-       R"(Switch@1-1:7-38#-(token=tok"switch", Cond=Lnumber@1-1:15-15#-(Value="1"), cases=[Case@1--1:21--1#-(Cond=Lnumber@1-1:26-26#-(Value="1"), Stmts=[]), Default@1--1:29--1#-(Stmts=[])]))"},
+       R"(Switch@1-1:7-38#-(token=tok"switch", Cond=Lnumber@1-1:15-15#-(Value="1"), cases=[Case@1-1:21-27#-(Cond=Lnumber@1-1:26-26#-(Value="1"), Stmts=[]), Default@1-1:29-36#-(Stmts=[])]))"},
       {R"(<?php switch (1): ; case 1: 2; default: 3; 4; endswitch;)",
        R"(Switch@1-1:7-56#-(token=tok"switch", Cond=Lnumber@1-1:15-15#-(Value="1"), cases=[Case@1-1:21-30#-(Cond=Lnumber@1-1:26-26#-(Value="1"), Stmts=[Expression@1-1:29-30#0(Expr=Lnumber@1-1:29-29#-(Value="2"))]), Default@1-1:32-45#-(Stmts=[Expression@1-1:41-42#0(Expr=Lnumber@1-1:41-41#-(Value="3")), Expression@1-1:44-45#0(Expr=Lnumber@1-1:44-44#-(Value="4"))])]))"},
   });
@@ -133,7 +133,7 @@ TEST(StatementActions, IfChains) {
       {R"(<?php if (1): endif;)",
        R"(AltIf@1-1:7-20#-(Cond=Lnumber@1-1:11-11#-(Value="1"), Stmt=StmtList@-1--1:-1--1#-(Stmts=[]), ElseIf=-, _else=nil))"},
       {R"(<?php if (1): 2; elseif (3): else: endif;)",
-       R"(AltIf@1-1:7-41#-(Cond=Lnumber@1-1:11-11#-(Value="1"), Stmt=StmtList@1-1:15-16#-(Stmts=[Expression@1-1:15-16#0(Expr=Lnumber@1-1:15-15#-(Value="2"))]), ElseIf=[AltElseIf@1--1:18--1#-(Cond=Lnumber@1-1:26-26#-(Value="3"), Stmt=StmtList@-1--1:-1--1#-(Stmts=[]))], _else=AltElse@1--1:30--1#-(Stmt=StmtList@-1--1:-1--1#-(Stmts=[]))))"},
+       R"(AltIf@1-1:7-41#-(Cond=Lnumber@1-1:11-11#-(Value="1"), Stmt=StmtList@1-1:15-16#-(Stmts=[Expression@1-1:15-16#0(Expr=Lnumber@1-1:15-15#-(Value="2"))]), ElseIf=[AltElseIf@1-1:18-28#-(Cond=Lnumber@1-1:26-26#-(Value="3"), Stmt=StmtList@-1--1:-1--1#-(Stmts=[]))], _else=AltElse@1-1:30-34#-(Stmt=StmtList@-1--1:-1--1#-(Stmts=[]))))"},
       {R"(<?php if (1): 2; elseif (3): 4; else: 5; endif;)",
        R"(AltIf@1-1:7-47#-(Cond=Lnumber@1-1:11-11#-(Value="1"), Stmt=StmtList@1-1:15-16#-(Stmts=[Expression@1-1:15-16#0(Expr=Lnumber@1-1:15-15#-(Value="2"))]), ElseIf=[AltElseIf@1-1:18-31#-(Cond=Lnumber@1-1:26-26#-(Value="3"), Stmt=StmtList@1-1:30-31#-(Stmts=[Expression@1-1:30-31#0(Expr=Lnumber@1-1:30-30#-(Value="4"))]))], _else=AltElse@1-1:33-40#-(Stmt=StmtList@1-1:39-40#-(Stmts=[Expression@1-1:39-40#0(Expr=Lnumber@1-1:39-39#-(Value="5"))]))))"},
   });
@@ -149,7 +149,7 @@ TEST(StatementActions, Comments) {
       {R"(<?php /*a*/ if (1) 2; /*b*/ elseif (3) 4; /*c*/ else 5;)",
        R"(If@1-1:13-55#1(Cond=Lnumber@1-1:17-17#-(Value="1"), Stmt=Expression@1-1:20-21#0(Expr=Lnumber@1-1:20-20#-(Value="2")), ElseIf=[ElseIf@1-1:29-41#1(Cond=Lnumber@1-1:37-37#-(Value="3"), Stmt=Expression@1-1:40-41#0(Expr=Lnumber@1-1:40-40#-(Value="4")))], _else=Else@1-1:49-55#1(Stmt=Expression@1-1:54-55#0(Expr=Lnumber@1-1:54-54#-(Value="5")))))"},
       {R"(<?php /*a*/ if (1) /*b*/ : 2; /*c*/ elseif (3) /*d*/ : /*e*/ else /*f*/ : 6; /*g*/ endif /*h*/ ;)",
-       R"(AltIf@1-1:13-96#1(Cond=Lnumber@1-1:17-17#-(Value="1"), Stmt=StmtList@1-1:28-29#1(Stmts=[Expression@1-1:28-29#0(Expr=Lnumber@1-1:28-28#-(Value="2"))]), ElseIf=[AltElseIf@1--1:37--1#1(Cond=Lnumber@1-1:45-45#-(Value="3"), Stmt=StmtList@-1--1:-1--1#1(Stmts=[]))], _else=AltElse@1-1:62-76#1(Stmt=StmtList@1-1:75-76#1(Stmts=[Expression@1-1:75-76#0(Expr=Lnumber@1-1:75-75#-(Value="6"))]))))"},
+       R"(AltIf@1-1:13-96#1(Cond=Lnumber@1-1:17-17#-(Value="1"), Stmt=StmtList@1-1:28-29#1(Stmts=[Expression@1-1:28-29#0(Expr=Lnumber@1-1:28-28#-(Value="2"))]), ElseIf=[AltElseIf@1-1:37-54#1(Cond=Lnumber@1-1:45-45#-(Value="3"), Stmt=StmtList@-1--1:-1--1#1(Stmts=[]))], _else=AltElse@1-1:62-76#1(Stmt=StmtList@1-1:75-76#1(Stmts=[Expression@1-1:75-76#0(Expr=Lnumber@1-1:75-75#-(Value="6"))]))))"},
       {R"(<?php /*a*/ goto /*b*/ l; /*c*/ l:)",
        R"(Goto@1-1:13-25#1(Label=Identifier@1-1:24-24#1(Value="l")), Label@1-1:33-34#1(LabelName=Identifier@1-1:33-33#1(Value="l")))"},
       {R"(<?php /*a*/ static /*b*/ $a; /*c*/ $b;)",
@@ -159,9 +159,9 @@ TEST(StatementActions, Comments) {
       {R"(<?php /*a*/ while (1) /*b*/ : /*c*/ endwhile;)",
        R"(While@1-1:13-45#1(Token=tok"while", Cond=Lnumber@1-1:20-20#-(Value="1"), Stmt=StmtList@1-1:29-45#1(Stmts=[])))"},
       {R"(<?php /*a*/ switch (1) { /*b*/ case 1: /*c*/ default: })",
-       R"(Switch@1-1:13-55#1(token=tok"switch", Cond=Lnumber@1-1:21-21#-(Value="1"), cases=[Case@1--1:32--1#1(Cond=Lnumber@1-1:37-37#-(Value="1"), Stmts=[]), Default@1--1:46--1#1(Stmts=[])]))"},
+       R"(Switch@1-1:13-55#1(token=tok"switch", Cond=Lnumber@1-1:21-21#-(Value="1"), cases=[Case@1-1:32-38#1(Cond=Lnumber@1-1:37-37#-(Value="1"), Stmts=[]), Default@1-1:46-53#1(Stmts=[])]))"},
       {R"(<?php foreach ($a as /*a*/ &$v) ; foreach ($a as /*b*/ [$x]) ;)",
-       R"(Foreach@1-1:7-33#-(ByRef=true, Expr=Variable@1-1:16-17#-(VarName=Identifier@1-1:16-17#-(Value="$a")), Key=nil, Variable=Variable@1-1:29-30#-(VarName=Identifier@1-1:29-30#-(Value="$v")), Stmt=Nop@1-1:33-33#-()), Foreach@1-1:35-62#-(ByRef=false, Expr=Variable@1-1:44-45#-(VarName=Identifier@1-1:44-45#-(Value="$a")), Key=nil, Variable=ShortList@1-1:56-59#1(Items=[ArrayItem@1-1:57-58#0(ByRef=false, Key=nil, Val=Variable@1-1:57-58#-(VarName=Identifier@1-1:57-58#-(Value="$x")))]), Stmt=Nop@1-1:62-62#-()))"},
+       R"(Foreach@1-1:7-33#-(ByRef=true, Expr=Variable@1-1:16-17#-(VarName=Identifier@1-1:16-17#-(Value="$a")), Key=nil, Variable=Variable@1-1:29-30#1(VarName=Identifier@1-1:29-30#-(Value="$v")), Stmt=Nop@1-1:33-33#-()), Foreach@1-1:35-62#-(ByRef=false, Expr=Variable@1-1:44-45#-(VarName=Identifier@1-1:44-45#-(Value="$a")), Key=nil, Variable=ShortList@1-1:56-59#1(Items=[ArrayItem@1-1:57-58#0(ByRef=false, Key=nil, Val=Variable@1-1:57-58#-(VarName=Identifier@1-1:57-58#-(Value="$x")))]), Stmt=Nop@1-1:62-62#-()))"},
   });
 }
 

@@ -105,11 +105,12 @@ TEST(VariableActions, OffsetsAndFetches) {
                      ", Property=Identifier@1-1:11-11#-(Value=\"b\"))"},
       {"$a->$b;", "PropertyFetch@1-1:7-12#0(Variable=" + Var("$a", 7) + ", Property=" +
                       Var("$b", 11) + ")"},
-      // A name between braces ends the fetch at the end of the name, not at '}'.
-      {"$a->{'b'};", "PropertyFetch@1-1:7-14#0(Variable=" + Var("$a", 7) +
+      // A name between braces ends the fetch at the '}'; the name keeps its span.
+      {"$a->{'b'};", "PropertyFetch@1-1:7-15#0(Variable=" + Var("$a", 7) +
                          ", Property=" + Tok("String", "'b'", 12) + ")"},
-      // Parentheses are in no span, and comments before '(' reach no node.
-      {"/*c*/($a)->b;", "PropertyFetch@1-1:13-18#0(Variable=" + Var("$a", 13) +
+      // A fetch on a parenthesised operand starts at the '(' and takes its
+      // comments; the operand keeps its own span.
+      {"/*c*/($a)->b;", "PropertyFetch@1-1:12-18#1(Variable=" + Var("$a", 13) +
                             ", Property=Identifier@1-1:18-18#-(Value=\"b\"))"},
       {"static::$a;", "StaticPropertyFetch@1-1:7-16#0(Class=Identifier@1-1:7-12#-(Value=\"static\"), "
                       "Property=" + Var("$a", 15) + ")"},
@@ -129,7 +130,7 @@ TEST(VariableActions, Calls) {
       // A fetch followed by arguments is a method call.
       {"$a->b();", "MethodCall@1-1:7-13#0(Variable=" + Var("$a", 7) + ", Method=" + b11 +
                        ", Arguments=[])"},
-      {"($a->b)();", "FunctionCall@1-1:8-15#0(Function=PropertyFetch@1-1:8-12#0(Variable=" +
+      {"($a->b)();", "FunctionCall@1-1:7-15#0(Function=PropertyFetch@1-1:8-12#0(Variable=" +
                          Var("$a", 8) + ", Property=Identifier@1-1:12-12#-(Value=\"b\")), "
                          "Arguments=[])"},
       {"A::b();", "StaticCall@1-1:7-12#0(Class=" + Nm("A", 7) +
@@ -178,8 +179,8 @@ TEST(VariableActions, ClassReferencesAfterNewAndInstanceof) {
 
 TEST(VariableActions, ExitArgument) {
   ExpectTrees({
-      {"exit();", "Exit@1--1:7--1#-(Expr=nil, IsDie=false)"},
-      {"exit(1);", "Exit@1-1:7-12#-(Expr=" + Num("1", 12) + ", IsDie=false)"},
+      {"exit();", "Exit@1-1:7-12#-(Expr=nil, IsDie=false)"},
+      {"exit(1);", "Exit@1-1:7-13#-(Expr=" + Num("1", 12) + ", IsDie=false)"},
   });
 }
 
@@ -359,7 +360,7 @@ TEST(StringActions, BackquotedCommands) {
   ExpectTrees({
       {"``;", "ShellExec@1-1:7-8#-(Parts=[])"},
       // A plain command's one part is built bare: no span, no comments.
-      {"`ls`;", "ShellExec@1-1:7-10#-(Parts=[EncapsedStringPart(Value=\"ls\")])"},
+      {"`ls`;", "ShellExec@1-1:7-10#-(Parts=[EncapsedStringPart@1-1:8-9#-(Value=\"ls\")])"},
       {"`ls $a`;", "ShellExec@1-1:7-13#-(Parts=[" + Tok("EncapsedStringPart", "ls ", 8) + ", " +
                        Var("$a", 11) + "])"},
   });

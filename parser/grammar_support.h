@@ -1,6 +1,10 @@
 #pragma once
 // What the grammar's actions use: every node kind, the position builders,
 // and the few helpers that the actions share.
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "node/argument.h"
 #include "node/expr/array.h"
 #include "node/expr/array_dim_fetch.h"
@@ -183,13 +187,24 @@ namespace assign_op = php::node::expr::assign_op;
 namespace binary_op = php::node::expr::binary_op;
 
 // The comment list that node `n` holds, or an empty list when it holds none
-// (or is absent): a node built from it always reports a comment list.
-comment::List CommentsOfNode(const NodePtr& n);
+// (or is absent): a node built from it always reports a comment list. For a
+// value written in brackets, the opening bracket's comments come first.
+comment::List CommentsOfNode(Operand n);
 
-// A new present list with no elements, and one with `first` as its element.
-inline GrammarList NewList() { return std::make_shared<std::vector<NodePtr>>(); }
-inline GrammarList NewList(NodePtr first) {
-  auto list = NewList();
+// The comments of `first` followed by `then` (a present list), shared
+// rather than copied when `first` holds none.
+comment::List JoinComments(const comment::List& first, const comment::List& then);
+
+// `value` as written between the brackets `open` and `close`, which build
+// no node: the value keeps its node, and a node built on it spans the
+// brackets and takes the comments of `open` before the value's own.
+NodeValue Bracketed(const token::Token& open, const NodeValue& value, const token::Token& close);
+
+// A new present grammar list with no elements, and one with `first` as its
+// element.
+inline GrammarList NewGrammarList() { return std::make_shared<std::vector<NodePtr>>(); }
+inline GrammarList NewGrammarList(NodePtr first) {
+  auto list = NewGrammarList();
   list->push_back(std::move(first));
   return list;
 }
@@ -200,19 +215,50 @@ inline GrammarList Append(GrammarList list, NodePtr n) {
   return list;
 }
 
+// A bracketed list (absent or present) with the token that closes it.
+inline std::shared_ptr<NodesWithEndToken> ListWithEndToken(GrammarList nodes,
+                                                           const token::Token& endToken) {
+  return std::make_shared<NodesWithEndToken>(NodesWithEndToken{std::move(nodes), endToken});
+}
+
 // The node given its comments, then its position.
 inline NodePtr Finish(NodePtr n, comment::List comments, PositionPtr position) {
   return WithPosition(WithComments(std::move(n), std::move(comments)), std::move(position));
 }
 
+// The builders of a new node `n` by what it starts and ends with. A node
+// that starts with a token takes that token's comments; one that starts
+// with an operand takes the comments that the operand holds.
+
 // `n` with the comments and the span of token `t`.
-inline NodePtr FromToken(const NodePtr& n, const token::Token& t) {
-  return Finish(n, t.Comments(), NewTokenPosition(t));
+inline NodePtr FromToken(NodePtr n, const token::Token& t) {
+  return Finish(std::move(n), t.Comments(), NewTokenPosition(t));
 }
 
-// `n` with the comments of token `first` and the span from `first` to `last`.
-inline NodePtr SpanTokens(const NodePtr& n, const token::Token& first, const token::Token& last) {
-  return Finish(n, first.Comments(), NewTokensPosition(first, last));
+// `n` with the comments and the span of operand `first`.
+inline NodePtr FromNode(NodePtr n, Operand first) {
+  return Finish(std::move(n), CommentsOfNode(first), NewNodePosition(first));
+}
+
+// `n` from token `first` to token `last`.
+inline NodePtr SpanTokens(NodePtr n, const token::Token& first, const token::Token& last) {
+  return Finish(std::move(n), first.Comments(), NewTokensPosition(first, last));
+}
+
+// `n` from token `first` to the end of `last` (-1 for the end when `last`
+// is absent).
+inline NodePtr SpanTokenNode(NodePtr n, const token::Token& first, Operand last) {
+  return Finish(std::move(n), first.Comments(), NewTokenNodePosition(first, last));
+}
+
+// `n` from operand `first` to operand `last`.
+inline NodePtr SpanNodes(NodePtr n, Operand first, Operand last) {
+  return Finish(std::move(n), CommentsOfNode(first), NewNodesPosition(first, last));
+}
+
+// `n` from operand `first` to token `last`.
+inline NodePtr SpanNodeToken(NodePtr n, Operand first, const token::Token& last) {
+  return Finish(std::move(n), CommentsOfNode(first), NewNodeTokenPosition(first, last));
 }
 
 // An Identifier holding the text of `t` as written, on the token.

@@ -24,6 +24,16 @@ Point NodeEnd(const node::NodePtr& n) {
   return {n->Position()->EndLine, n->Position()->EndPos};
 }
 
+Point OperandStart(Operand n) {
+  if (n.brackets) return {n.brackets->startLine, n.brackets->startPos};
+  return NodeStart(n.node);
+}
+
+Point OperandEnd(Operand n) {
+  if (n.brackets) return {n.brackets->endLine, n.brackets->endPos};
+  return NodeEnd(n.node);
+}
+
 // Only the first element gives a list's start and only the last its end.
 Point ListStart(const Nodes* list) {
   if (!list || list->empty()) return {};
@@ -62,8 +72,8 @@ node::PositionPtr NewNodeListPosition(const node::NodeList& list) {
   return Make(ListStart(list.get()), ListEnd(list.get()));
 }
 
-node::PositionPtr NewNodePosition(const node::NodePtr& n) {
-  return Make(NodeStart(n), NodeEnd(n));
+node::PositionPtr NewNodePosition(Operand n) {
+  return Make(OperandStart(n), OperandEnd(n));
 }
 
 node::PositionPtr NewTokenPosition(const token::Token& t) {
@@ -75,17 +85,17 @@ node::PositionPtr NewTokensPosition(const token::Token& startToken,
   return Make(TokenStart(startToken), TokenEnd(endToken));
 }
 
-node::PositionPtr NewTokenNodePosition(const token::Token& t, const node::NodePtr& n) {
-  return Make(TokenStart(t), NodeEnd(n));
+node::PositionPtr NewTokenNodePosition(const token::Token& t, Operand n) {
+  return Make(TokenStart(t), OperandEnd(n));
 }
 
-node::PositionPtr NewNodeTokenPosition(const node::NodePtr& n, const token::Token& t) {
-  return Make(NodeStart(n), TokenEnd(t));
+node::PositionPtr NewNodeTokenPosition(Operand n, const token::Token& t) {
+  return Make(OperandStart(n), TokenEnd(t));
 }
 
-node::PositionPtr NewNodesPosition(const node::NodePtr& startNode,
-                                   const node::NodePtr& endNode) {
-  return Make(NodeStart(startNode), NodeEnd(endNode));
+node::PositionPtr NewNodesPosition(Operand startNode,
+                                   Operand endNode) {
+  return Make(OperandStart(startNode), OperandEnd(endNode));
 }
 
 node::PositionPtr NewNodeListTokenPosition(const GrammarList& list, const token::Token& t) {
@@ -104,12 +114,12 @@ node::PositionPtr NewTokenNodeListPosition(const token::Token& t,
   return Make(TokenStart(t), ListEnd(list.get()));
 }
 
-node::PositionPtr NewNodeNodeListPosition(const node::NodePtr& n, const GrammarList& list) {
-  return Make(NodeStart(n), ListEnd(list.get()));
+node::PositionPtr NewNodeNodeListPosition(Operand n, const GrammarList& list) {
+  return Make(OperandStart(n), ListEnd(list.get()));
 }
-node::PositionPtr NewNodeNodeListPosition(const node::NodePtr& n,
+node::PositionPtr NewNodeNodeListPosition(Operand n,
                                           const node::NodeList& list) {
-  return Make(NodeStart(n), ListEnd(list.get()));
+  return Make(OperandStart(n), ListEnd(list.get()));
 }
 
 node::PositionPtr NewOptionalListTokensPosition(const GrammarList& list,

@@ -1,10 +1,14 @@
 #pragma once
 // The semantic value record: one per parser stack slot, and the one into which
 // the lexer stores each token it returns.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "comment/comment.h"
 #include "node/node.h"
 #include "token/token.h"
 
@@ -33,9 +37,73 @@ struct NodesWithEndToken {
 // to it in place; a node receives it as its (immutable) NodeList.
 using GrammarList = std::shared_ptr<std::vector<node::NodePtr>>;
 
+// The brackets written around a value that build no node of their own (the
+// parentheses of "(expr)", the braces of "->{expr}"): the span from the
+// opening one to the closing one, and the comments that a node built on the
+// value takes: those of the opening bracket, then the value's own.
+struct Brackets {
+  int64_t startLine = -1;
+  int64_t endLine = -1;
+  int64_t startPos = -1;
+  int64_t endPos = -1;
+  comment::List comments;
+};
+
+// The value of a grammar symbol that stands for one node: the node (possibly
+// null) and, when it was written in brackets, those brackets, so that a rule
+// that builds on it starts or ends where they do, as a parser's location
+// stack would have it. It reads as the node itself; assigning a node drops
+// the brackets.
+class NodeValue {
+ public:
+  NodeValue() = default;
+  NodeValue(node::NodePtr n) : node_(std::move(n)) {}  // NOLINT: reads as a node
+  NodeValue(node::NodePtr n, const Brackets& b) : node_(std::move(n)), bracketed_(true), brackets_(b) {}
+
+  NodeValue& operator=(node::NodePtr n) {
+    node_ = std::move(n);
+    if (bracketed_) dropBrackets();
+    return *this;
+  }
+
+  operator const node::NodePtr&() const { return node_; }  // NOLINT: reads as a node
+  const node::Node* operator->() const { return node_.get(); }
+  explicit operator bool() const { return node_ != nullptr; }
+  const node::NodePtr& Node() const { return node_; }
+
+  // The brackets around the value, null when it was written without.
+  const Brackets* Bracketing() const { return bracketed_ ? &brackets_ : nullptr; }
+
+  void reset() {
+    node_.reset();
+    if (bracketed_) dropBrackets();
+  }
+
+ private:
+  void dropBrackets() {
+    bracketed_ = false;
+    brackets_ = Brackets{};
+  }
+
+  node::NodePtr node_;
+  bool bracketed_ = false;
+  Brackets brackets_;
+};
+
+// An operand as the builders of positions and comments read it: a node,
+// with the brackets written around it when it comes as a grammar value.
+struct Operand {
+  Operand(const node::NodePtr& n) : node(n) {}                            // NOLINT
+  Operand(const NodeValue& v) : node(v.Node()), brackets(v.Bracketing()) {}  // NOLINT
+  Operand(std::nullptr_t) : node(kNoNode) {}                              // NOLINT
+  static inline const node::NodePtr kNoNode;
+  const node::NodePtr& node;
+  const Brackets* brackets = nullptr;
+};
+
 struct yySymType {
   int yys = 0;
-  node::NodePtr node;
+  NodeValue node;
   token::Token token;
   BoolWithToken boolWithToken;
   GrammarList list;

@@ -13,29 +13,20 @@ namespace php::parser {
 // An optional marker ('&', '...') that is written: its flag and its token.
 inline BoolWithToken WrittenMarker(const token::Token& t) { return BoolWithToken{true, t}; }
 
-// A bracketed list (absent or present) with the token that closes it.
-inline std::shared_ptr<NodesWithEndToken> ListWithEndToken(GrammarList nodes,
-                                                           const token::Token& endToken) {
-  return std::make_shared<NodesWithEndToken>(NodesWithEndToken{std::move(nodes), endToken});
-}
-
 // A declared parameter "type &...$var = default" (every part but the variable
 // optional). It takes the comments and the start of its span from its leftmost
 // part: the type, else '&', else '...', else the variable; it ends at the
 // default value when there is one, else at the variable.
 inline NodePtr DeclaredParameter(const NodePtr& type, const BoolWithToken& byRef,
                                  const BoolWithToken& variadic, const token::Token& var,
-                                 const NodePtr& defaultValue) {
-  NodePtr param = NewParameter(type, SimpleVariable(var), defaultValue, byRef.value, variadic.value);
+                                 Operand defaultValue) {
+  NodePtr param =
+      NewParameter(type, SimpleVariable(var), defaultValue.node, byRef.value, variadic.value);
   if (type) {
-    return Finish(
-        param, CommentsOfNode(type),
-        defaultValue ? NewNodesPosition(type, defaultValue) : NewNodeTokenPosition(type, var));
+    return defaultValue.node ? SpanNodes(param, type, defaultValue) : SpanNodeToken(param, type, var);
   }
   const token::Token& first = byRef.value ? byRef.token : variadic.value ? variadic.token : var;
-  return Finish(
-      param, first.Comments(),
-      defaultValue ? NewTokenNodePosition(first, defaultValue) : NewTokensPosition(first, var));
+  return defaultValue.node ? SpanTokenNode(param, first, defaultValue) : SpanTokens(param, first, var);
 }
 
 // "function &(...) use (...): type {...}", `first` being `function` or the
@@ -44,9 +35,9 @@ inline NodePtr ClosureExpr(const token::Token& first, bool isStatic,
                            const BoolWithToken& returnsRef, std::string doc, GrammarList params,
                            GrammarList uses, NodePtr returnType, GrammarList stmts,
                            const token::Token& close) {
-  return Finish(NewClosure(std::move(params), std::move(uses), std::move(returnType),
-                           std::move(stmts), isStatic, returnsRef.value, std::move(doc)),
-                first.Comments(), NewTokensPosition(first, close));
+  return SpanTokens(NewClosure(std::move(params), std::move(uses), std::move(returnType),
+                               std::move(stmts), isStatic, returnsRef.value, std::move(doc)),
+                    first, close);
 }
 
 // A named class declaration. It takes the comments of the `class` keyword and
@@ -64,15 +55,18 @@ inline NodePtr ClassDecl(const GrammarList& modifiers, const token::Token& class
 // end of the class when no argument list is written (`args` null).
 inline NodePtr Instantiation(const token::Token& newToken, const NodePtr& cls,
                              const std::shared_ptr<NodesWithEndToken>& args) {
-  if (!args) {
-    return Finish(NewNew(cls, nullptr), newToken.Comments(), NewTokenNodePosition(newToken, cls));
-  }
-  return Finish(NewNew(cls, args->nodes), newToken.Comments(),
-                NewTokensPosition(newToken, args->endToken));
+  if (!args) return SpanTokenNode(NewNew(cls, nullptr), newToken, cls);
+  return SpanTokens(NewNew(cls, args->nodes), newToken, args->endToken);
 }
 
-// A method. Without modifiers it takes the comments of an absent first
-// modifier and starts at `function`; it ends at the ';' or the '}' of its
+// The comments of a class member: those of its first modifier, or of its
+// keyword `t` when it has none.
+inline comment::List MemberComments(const GrammarList& modifiers, const token::Token& t) {
+  return modifiers ? ListGetFirstNodeComments(modifiers) : t.Comments();
+}
+
+// A method. It takes the comments of its first modifier, or of `function`
+// when it has none, and starts there; it ends at the ';' or the '}' of its
 // body.
 inline NodePtr MethodDecl(const GrammarList& modifiers, const token::Token& functionToken,
                           const BoolWithToken& returnsRef, const token::Token& name,
@@ -81,29 +75,27 @@ inline NodePtr MethodDecl(const GrammarList& modifiers, const token::Token& func
   return Finish(
       NewClassMethod(IdentifierOf(name), modifiers, returnsRef.value, std::move(params),
                      std::move(returnType), body->nodes, std::move(doc)),
-      ListGetFirstNodeComments(modifiers),
+      MemberComments(modifiers, functionToken),
       NewOptionalListTokensPosition(modifiers, functionToken, body->endToken));
 }
 
 // "ref as [modifier] alias": the adaptation takes the comments of its method
 // reference and spans from it to the alias.
 inline NodePtr TraitAlias(const NodePtr& ref, const NodePtr& modifier, const token::Token& alias) {
-  return Finish(NewTraitUseAlias(ref, modifier, IdentifierOf(alias)), CommentsOfNode(ref),
-                NewNodeTokenPosition(ref, alias));
+  return SpanNodeToken(NewTraitUseAlias(ref, modifier, IdentifierOf(alias)), ref, alias);
 }
 
 // "$var [= value]" of a property declaration, with the comments written
 // before the variable.
-inline NodePtr PropertyItem(const token::Token& var, const NodePtr& value, std::string doc) {
-  return Finish(NewProperty(SimpleVariable(var), value, std::move(doc)), var.Comments(),
-                value ? NewTokenNodePosition(var, value) : NewTokenPosition(var));
+inline NodePtr PropertyItem(const token::Token& var, Operand value, std::string doc) {
+  NodePtr n = NewProperty(SimpleVariable(var), value.node, std::move(doc));
+  return value.node ? SpanTokenNode(std::move(n), var, value) : FromToken(std::move(n), var);
 }
 
 // "NAME = value" of a constant declaration, with the comments written before
 // the name.
-inline NodePtr ConstantDef(const token::Token& name, const NodePtr& value, std::string doc) {
-  return Finish(NewConstant(IdentifierOf(name), value, std::move(doc)), name.Comments(),
-                NewTokenNodePosition(name, value));
+inline NodePtr ConstantDef(const token::Token& name, Operand value, std::string doc) {
+  return SpanTokenNode(NewConstant(IdentifierOf(name), value.node, std::move(doc)), name, value);
 }
 
 }  // namespace php::parser

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the grammar actions of names and of the top level: namespaced
 // names, namespace declarations and use declarations.
+#include <stdexcept>
 #include <utility>
 
 #include "parser/grammar_support.h"
@@ -34,14 +35,14 @@ inline NodePtr UseClause(const GrammarList& parts, NodePtr alias, PositionPtr po
 }
 
 // The group use or use clause `n` with its use type set to `type` ("function"
-// or "const"); its own comments and position stay. Any other node is passed
-// on unchanged.
+// or "const"); its own comments and position stay. The grammar passes no
+// other kind: any other node is a fault of the grammar, and throws.
 inline NodePtr WithUseType(const NodePtr& n, NodePtr type) {
   if (const auto* group = dynamic_cast<const GroupUse*>(n.get())) {
     return group->SetUseType(std::move(type));
   }
   if (const auto* use = dynamic_cast<const Use*>(n.get())) return use->SetUseType(std::move(type));
-  return n;
+  throw std::logic_error("WithUseType: the node is neither a GroupUse nor a Use");
 }
 
 }  // namespace php::parser

@@ -8,6 +8,7 @@
 // (a prefix operator, a keyword, an opening bracket) takes that token's
 // comments and starts at it.
 #include <string_view>
+#include <utility>
 
 #include "parser/grammar_support.h"
 
@@ -18,37 +19,26 @@ namespace php::parser {
 using NewPairNode = NodePtr (*)(NodePtr, NodePtr);
 using NewSingleNode = NodePtr (*)(NodePtr);
 
-// `n` with the comments of `first` and the span from `first` to `last`.
-inline NodePtr OperandFirst(const NodePtr& n, const NodePtr& first, const NodePtr& last) {
-  return Finish(n, CommentsOfNode(first), NewNodesPosition(first, last));
-}
-
-// `n` with the comments of token `t` and the span from `t` to the end of
-// `last` (-1 for the end when `last` is absent).
-inline NodePtr TokenFirst(const NodePtr& n, const token::Token& t, const NodePtr& last) {
-  return Finish(n, t.Comments(), NewTokenNodePosition(t, last));
-}
-
 // "left op right", "variable op= value", "expr instanceof class".
-inline NodePtr Infix(NewPairNode make, const NodePtr& left, const NodePtr& right) {
-  return OperandFirst(make(left, right), left, right);
+inline NodePtr Infix(NewPairNode make, Operand left, Operand right) {
+  return SpanNodes(make(left.node, right.node), left, right);
 }
 
 // "op operand": unary operators, casts, clone, print, include, ...
-inline NodePtr Prefix(NewSingleNode make, const token::Token& op, const NodePtr& operand) {
-  return TokenFirst(make(operand), op, operand);
+inline NodePtr Prefix(NewSingleNode make, const token::Token& op, Operand operand) {
+  return SpanTokenNode(make(operand.node), op, operand);
 }
 
 // "variable++" and "variable--".
-inline NodePtr Postfix(NewSingleNode make, const NodePtr& operand, const token::Token& op) {
-  return Finish(make(operand), CommentsOfNode(operand), NewNodeTokenPosition(operand, op));
+inline NodePtr Postfix(NewSingleNode make, Operand operand, const token::Token& op) {
+  return SpanNodeToken(make(operand.node), operand, op);
 }
 
 // "list(...) = value" and "[...] = value": the assignment of `value` to the
 // finished `target`, from the target's first token `t` to the end of the
 // value; the target and the assignment both take the comments of `t`.
-inline NodePtr Destructuring(const NodePtr& target, const token::Token& t, const NodePtr& value) {
-  return TokenFirst(assign_op::NewAssign(target, value), t, value);
+inline NodePtr Destructuring(const NodePtr& target, const token::Token& t, Operand value) {
+  return SpanTokenNode(assign_op::NewAssign(target, value.node), t, value);
 }
 
 // Whether the exit keyword `t` was written "die", in any letter case (the
@@ -61,6 +51,14 @@ inline bool IsDieKeyword(const token::Token& t) {
     if ((word[i] | 0x20) != die[i]) return false;
   }
   return true;
+}
+
+// "exit" or "die", with its optional parenthesised argument `arg`: it ends
+// at the ')' when the parentheses are written, else at the keyword.
+inline NodePtr ExitExpr(const token::Token& keyword, Operand arg) {
+  NodePtr n = NewExit(arg.node, IsDieKeyword(keyword));
+  if (arg.brackets) return SpanTokenNode(std::move(n), keyword, arg);
+  return FromToken(std::move(n), keyword);
 }
 
 }  // namespace php::parser

@@ -8,16 +8,13 @@
 
 namespace php::parser {
 
-// The same, ending where node `last` (a body, a clause, an expression) ends.
-inline NodePtr SpanTokenNode(const NodePtr& n, const token::Token& first,
-                             const NodePtr& last) {
-  return Finish(n, first.Comments(), NewTokenNodePosition(first, last));
-}
-
-// The same, ending where the last element of `list` ends.
-inline NodePtr SpanTokenList(const NodePtr& n, const token::Token& first,
-                             const GrammarList& list) {
-  return Finish(n, first.Comments(), NewTokenNodeListPosition(first, list));
+// `n` from token `first` to the last element of `list`, or to token
+// `whenEmpty` when the list is empty: a clause without statements ends at
+// its own last token.
+inline NodePtr SpanTokenList(NodePtr n, const token::Token& first, const GrammarList& list,
+                             const token::Token& whenEmpty) {
+  if (!list || list->empty()) return SpanTokens(std::move(n), first, whenEmpty);
+  return Finish(std::move(n), first.Comments(), NewTokenNodeListPosition(first, list));
 }
 
 // The body of an alternative-syntax loop or declare: its statements from the
@@ -33,18 +30,21 @@ inline NodePtr BranchBody(const token::Token& colon, const GrammarList& stmts) {
   return Finish(NewStmtList(stmts), colon.Comments(), NewNodeListPosition(stmts));
 }
 
-// A switch body: its clauses and the token that closes it.
-inline std::shared_ptr<NodesWithEndToken> SwitchBody(GrammarList clauses,
-                                                     const token::Token& end) {
-  return std::make_shared<NodesWithEndToken>(NodesWithEndToken{std::move(clauses), end});
+// The value target of a foreach written after '&': it keeps the comments of
+// the '&' before its own, and its own span.
+inline NodePtr ByRefTarget(const token::Token& amp, NodePtr target) {
+  if (!amp.Comments() || amp.Comments()->empty()) return target;
+  comment::List comments = JoinComments(amp.Comments(), CommentsOfNode(target));
+  return WithComments(std::move(target), std::move(comments));
 }
 
 // A try statement ends with its finally block when there is one, else with
-// its last catch clause (-1 when there is none).
+// its last catch clause, else with the '}' of its block (`close`).
 inline NodePtr TryStmt(const token::Token& tryToken, const GrammarList& stmts,
-                       const GrammarList& catches, const NodePtr& finally) {
+                       const token::Token& close, const GrammarList& catches,
+                       const NodePtr& finally) {
   NodePtr n = NewTry(stmts, catches, finally);
-  return finally ? SpanTokenNode(n, tryToken, finally) : SpanTokenList(n, tryToken, catches);
+  return finally ? SpanTokenNode(n, tryToken, finally) : SpanTokenList(n, tryToken, catches, close);
 }
 
 // The if head `head` (an If or an AltIf, by `K`) with one more elseif branch,

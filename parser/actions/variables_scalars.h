@@ -9,16 +9,10 @@
 
 namespace php::parser {
 
-// `n` built on operand `first`: it takes the comments that `first` holds.
-inline NodePtr OnOperand(const NodePtr& n, const NodePtr& first, PositionPtr position) {
-  return Finish(n, CommentsOfNode(first), std::move(position));
-}
-
 // A "list(...)" destructuring target spanning from `list` to ')'.
 inline NodePtr ListTarget(const token::Token& listToken, const GrammarList& items,
                           const token::Token& close) {
-  return Finish(php::node::expr::NewList(items), listToken.Comments(),
-                NewTokensPosition(listToken, close));
+  return SpanTokens(php::node::expr::NewList(items), listToken, close);
 }
 
 // An element list less one trailing empty slot: a single trailing comma
@@ -57,9 +51,7 @@ inline NodePtr NumStringOffset(const token::Token& t) {
 // digits. Every node spans from the minus to the digits and carries the
 // minus's comments.
 inline NodePtr NegativeNumStringOffset(const token::Token& minus, const token::Token& t) {
-  auto finish = [&](const NodePtr& n) {
-    return Finish(n, minus.Comments(), NewTokensPosition(minus, t));
-  };
+  auto finish = [&](const NodePtr& n) { return SpanTokens(n, minus, t); };
   if (!IsDecimalInt64(t.Value)) return finish(NewString("-" + t.Value));
   return finish(NewUnaryMinus(finish(NewLnumber(t.Value))));
 }
@@ -70,8 +62,7 @@ inline NodePtr NamedVariableOffset(const token::Token& open, const token::Token&
                                    const NodePtr& dim, const token::Token& close) {
   auto variable = Finish(NewVariable(IdentifierOf(name)), open.Comments(),
                          NewTokenPosition(name));
-  return Finish(NewArrayDimFetch(variable, dim), open.Comments(),
-                NewTokensPosition(open, close));
+  return SpanTokens(NewArrayDimFetch(variable, dim), open, close);
 }
 
 }  // namespace php::parser

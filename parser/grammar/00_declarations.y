@@ -216,10 +216,10 @@
 %token <token> ']'
 %token <token> '$'
 
-/* The value member of each nonterminal. script, opt_comma and
-   case_label_end carry no value that any rule reads. */
+/* The value member of each nonterminal. script and opt_comma carry no
+   value that any rule reads. */
 %type <boolWithToken> param_ref_marker param_variadic_marker return_ref_marker
-%type <token> non_modifier_keyword reserved_word name_or_keyword
+%type <token> non_modifier_keyword reserved_word name_or_keyword case_label_end
 %type <node> top_level_stmt qualified_name plain_stmt function_decl class_decl
 %type <node> trait_decl interface_decl group_use_block typed_use_clause
 %type <node> typed_group_use_block rooted_use_clause use_clause const_def

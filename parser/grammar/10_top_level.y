@@ -10,7 +10,7 @@ script
 /* Statements of a file or of a braced namespace body. */
 top_level_stmt_list
     : top_level_stmt_list top_level_stmt { $$->push_back($2); }
-    | %empty { $$ = std::make_shared<std::vector<php::node::NodePtr>>(); }
+    | %empty { $$ = NewGrammarList(); }
     ;
 
 /* A top-level statement: an ordinary statement or declaration, or one that
@@ -21,18 +21,18 @@ top_level_stmt
     | class_decl
     | trait_decl
     | interface_decl
-    | T_HALT_COMPILER '(' ')' ';'                              { $$ = Finish(NewHaltCompiler(), $1.Comments(), NewTokensPosition($1, $4)); }
+    | T_HALT_COMPILER '(' ')' ';'                              { $$ = SpanTokens(NewHaltCompiler(), $1, $4); }
     // namespace declarations
-    | T_NAMESPACE name_part_list ';'                           { $$ = Finish(NewNamespace(NameOverParts($2), nullptr), $1.Comments(), NewTokensPosition($1, $3)); }
-    | T_NAMESPACE name_part_list '{' top_level_stmt_list '}'   { $$ = Finish(NewNamespace(NameOverParts($2), $4), $1.Comments(), NewTokensPosition($1, $5)); }
-    | T_NAMESPACE '{' top_level_stmt_list '}'                  { $$ = Finish(NewNamespace(nullptr, $3), $1.Comments(), NewTokensPosition($1, $4)); }
+    | T_NAMESPACE name_part_list ';'                           { $$ = SpanTokens(NewNamespace(NameOverParts($2), nullptr), $1, $3); }
+    | T_NAMESPACE name_part_list '{' top_level_stmt_list '}'   { $$ = SpanTokens(NewNamespace(NameOverParts($2), $4), $1, $5); }
+    | T_NAMESPACE '{' top_level_stmt_list '}'                  { $$ = SpanTokens(NewNamespace(nullptr, $3), $1, $4); }
     // use declarations
-    | T_USE typed_group_use_block ';'                          { $$ = $2; }
-    | T_USE use_type group_use_block ';'                       { $$ = WithUseType($3, $2); }
-    | T_USE rooted_use_clause_list ';'                         { $$ = Finish(NewUseList(nullptr, $2), $1.Comments(), NewTokensPosition($1, $3)); }
-    | T_USE use_type rooted_use_clause_list ';'                { $$ = Finish(NewUseList($2, $3), $1.Comments(), NewTokensPosition($1, $4)); }
+    | T_USE typed_group_use_block ';'                          { $$ = SpanTokens($2, $1, $3); }
+    | T_USE use_type group_use_block ';'                       { $$ = SpanTokens(WithUseType($3, $2), $1, $4); }
+    | T_USE rooted_use_clause_list ';'                         { $$ = SpanTokens(NewUseList(nullptr, $2), $1, $3); }
+    | T_USE use_type rooted_use_clause_list ';'                { $$ = SpanTokens(NewUseList($2, $3), $1, $4); }
     // top-level constants
-    | T_CONST const_def_list ';'                               { $$ = Finish(NewConstList($2), $1.Comments(), NewTokensPosition($1, $3)); }
+    | T_CONST const_def_list ';'                               { $$ = SpanTokens(NewConstList($2), $1, $3); }
     ;
 
 /* The `function` or `const` of a typed use declaration. */
@@ -41,16 +41,17 @@ use_type
     | T_CONST    { $$ = IdentifierOf($1); }
     ;
 
-/* use A\{B, C}; with one use type for the whole group. */
+/* use A\{B, C}; with one use type for the whole group. The declaration
+   that holds a group takes the comments of its `use` and spans to its ';'. */
 group_use_block
-    : name_part_list T_NS_SEPARATOR '{' use_clause_list opt_comma '}'                { $$ = OnNameParts(NewGroupUse(nullptr, NameOverParts($1), $4), $1, NewNodeListTokenPosition($1, $6)); }
-    | T_NS_SEPARATOR name_part_list T_NS_SEPARATOR '{' use_clause_list opt_comma '}' { $$ = Finish(NewGroupUse(nullptr, NameOverParts($2), $5), $1.Comments(), NewTokensPosition($1, $7)); }
+    : name_part_list T_NS_SEPARATOR '{' use_clause_list opt_comma '}'                { $$ = NewGroupUse(nullptr, NameOverParts($1), $4); }
+    | T_NS_SEPARATOR name_part_list T_NS_SEPARATOR '{' use_clause_list opt_comma '}' { $$ = NewGroupUse(nullptr, NameOverParts($2), $5); }
     ;
 
 /* use A\{function b, const C}; with a use type per clause. */
 typed_group_use_block
-    : name_part_list T_NS_SEPARATOR '{' typed_use_clause_list opt_comma '}'                { $$ = OnNameParts(NewGroupUse(nullptr, NameOverParts($1), $4), $1, NewNodeListTokenPosition($1, $6)); }
-    | T_NS_SEPARATOR name_part_list T_NS_SEPARATOR '{' typed_use_clause_list opt_comma '}' { $$ = Finish(NewGroupUse(nullptr, NameOverParts($2), $5), $1.Comments(), NewTokensPosition($1, $7)); }
+    : name_part_list T_NS_SEPARATOR '{' typed_use_clause_list opt_comma '}'                { $$ = NewGroupUse(nullptr, NameOverParts($1), $4); }
+    | T_NS_SEPARATOR name_part_list T_NS_SEPARATOR '{' typed_use_clause_list opt_comma '}' { $$ = NewGroupUse(nullptr, NameOverParts($2), $5); }
     ;
 
 /* An optional trailing comma. */
@@ -61,17 +62,17 @@ opt_comma
 
 typed_use_clause_list
     : typed_use_clause_list ',' typed_use_clause { $$ = Append($1, $3); }
-    | typed_use_clause                           { $$ = NewList($1); }
+    | typed_use_clause                           { $$ = NewGrammarList($1); }
     ;
 
 use_clause_list
     : use_clause_list ',' use_clause { $$ = Append($1, $3); }
-    | use_clause                     { $$ = NewList($1); }
+    | use_clause                     { $$ = NewGrammarList($1); }
     ;
 
 rooted_use_clause_list
     : rooted_use_clause_list ',' rooted_use_clause { $$ = Append($1, $3); }
-    | rooted_use_clause                            { $$ = NewList($1); }
+    | rooted_use_clause                            { $$ = NewGrammarList($1); }
     ;
 
 /* One clause of a group, optionally with its own use type. */
@@ -95,7 +96,7 @@ rooted_use_clause
 /* name = value pairs of const and declare. */
 const_def_list
     : const_def_list ',' const_def { $$ = Append($1, $3); }
-    | const_def                    { $$ = NewList($1); }
+    | const_def                    { $$ = NewGrammarList($1); }
     ;
 
 /* The doc comment that the lexer keeps for the declaration that follows. */

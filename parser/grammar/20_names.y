@@ -95,7 +95,7 @@ name_or_keyword
 /* The segments of a namespaced name, one NamePart per word; the separators
    leave no trace. */
 name_part_list
-    : T_STRING                                  { $$ = NewList(FromToken(NewNamePart($1.Value), $1)); }
+    : T_STRING                                  { $$ = NewGrammarList(FromToken(NewNamePart($1.Value), $1)); }
     | name_part_list T_NS_SEPARATOR T_STRING    { $$ = AppendNamePart($1, $3); }
     ;
 

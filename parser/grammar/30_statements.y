@@ -4,7 +4,7 @@
 /* Statements inside a block, a function body or a control structure. */
 nested_stmt_list
     : nested_stmt_list nested_stmt                          { $$ = Append($1, $2); }
-    | %empty                                                { $$ = NewList(); }
+    | %empty                                                { $$ = NewGrammarList(); }
     ;
 
 nested_stmt
@@ -35,7 +35,7 @@ plain_stmt
     | T_STATIC static_variable_list ';'                     { $$ = SpanTokens(NewStatic($2), $1, $3); }
     | T_ECHO echo_arg_list ';'                              { $$ = SpanTokens(NewEcho($2), $1, $3); }
     | T_INLINE_HTML                                         { $$ = FromToken(NewInlineHtml($1.Value), $1); }
-    | full_expr ';'                                         { $$ = OnOperand(NewExpression($1), $1, NewNodeTokenPosition($1, $2)); }
+    | full_expr ';'                                         { $$ = SpanNodeToken(NewExpression($1), $1, $2); }
     // unset, foreach and declare
     | T_UNSET '(' unset_target_list opt_comma ')' ';'       { $$ = SpanTokens(NewUnset($3), $1, $6); }
     | T_FOREACH '(' full_expr T_AS foreach_value_target ')' foreach_body { $$ = SpanTokenNode(NewForeach($3, nullptr, $5.node, $7, $5.byRef), $1, $7); }
@@ -43,7 +43,7 @@ plain_stmt
     | T_DECLARE '(' const_def_list ')' declare_body         { $$ = SpanTokenNode(NewDeclare($3, $5), $1, $5); }
     // The empty statement, try, throw, goto and labels
     | ';'                                                   { $$ = FromToken(NewNop(), $1); }
-    | T_TRY '{' nested_stmt_list '}' catch_clause_list opt_finally { $$ = TryStmt($1, $3, $5, $6); }
+    | T_TRY '{' nested_stmt_list '}' catch_clause_list opt_finally { $$ = TryStmt($1, $3, $4, $5, $6); }
     | T_THROW full_expr ';'                                 { $$ = SpanTokens(NewThrow($2), $1, $3); }
     | T_GOTO T_STRING ';'                                   { $$ = SpanTokens(NewGoto(IdentifierOf($2)), $1, $3); }
     | T_STRING ':'                                          { $$ = SpanTokens(NewLabel(IdentifierOf($1)), $1, $2); }
@@ -51,12 +51,12 @@ plain_stmt
 
 /* catch (A | B $e) { ... } clauses, then an optional finally. */
 catch_clause_list
-    : %empty                                                { $$ = NewList(); }
+    : %empty                                                { $$ = NewGrammarList(); }
     | catch_clause_list T_CATCH '(' catch_type_list T_VARIABLE ')' '{' nested_stmt_list '}' { $$ = Append($1, SpanTokens(NewCatch($4, SimpleVariable($5), $8), $2, $9)); }
     ;
 
 catch_type_list
-    : qualified_name                                        { $$ = NewList($1); }
+    : qualified_name                                        { $$ = NewGrammarList($1); }
     | catch_type_list '|' qualified_name                    { $$ = Append($1, $3); }
     ;
 
@@ -67,7 +67,7 @@ opt_finally
 
 /* The variables of unset(). */
 unset_target_list
-    : unset_target                                          { $$ = NewList($1); }
+    : unset_target                                          { $$ = NewGrammarList($1); }
     | unset_target_list ',' unset_target                    { $$ = Append($1, $3); }
     ;
 
@@ -78,7 +78,7 @@ unset_target
 /* global $a, $b; */
 global_variable_list
     : global_variable_list ',' global_variable              { $$ = Append($1, $3); }
-    | global_variable                                       { $$ = NewList($1); }
+    | global_variable                                       { $$ = NewGrammarList($1); }
     ;
 
 global_variable
@@ -88,7 +88,7 @@ global_variable
 /* static $a, $b = 1; */
 static_variable_list
     : static_variable_list ',' static_variable              { $$ = Append($1, $3); }
-    | static_variable                                       { $$ = NewList($1); }
+    | static_variable                                       { $$ = NewGrammarList($1); }
     ;
 
 static_variable
@@ -99,7 +99,7 @@ static_variable
 /* echo a, b; */
 echo_arg_list
     : echo_arg_list ',' echo_arg                            { $$ = Append($1, $3); }
-    | echo_arg                                              { $$ = NewList($1); }
+    | echo_arg                                              { $$ = NewGrammarList($1); }
     ;
 
 echo_arg
@@ -114,5 +114,5 @@ opt_for_expr_list
 
 for_expr_list
     : for_expr_list ',' full_expr                           { $$ = Append($1, $3); }
-    | full_expr                                             { $$ = NewList($1); }
+    | full_expr                                             { $$ = NewGrammarList($1); }
     ;

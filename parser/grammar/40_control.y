@@ -4,7 +4,7 @@
 /* The value target of foreach: a variable, a reference or a destructuring. */
 foreach_value_target
     : variable_expr                                         { $$ = ForeachVariable{$1, false}; }
-    | '&' variable_expr                                     { $$ = ForeachVariable{$2, true}; }
+    | '&' variable_expr                                     { $$ = ForeachVariable{ByRefTarget($1, $2), true}; }
     | T_LIST '(' array_element_list ')'                     { $$ = ForeachVariable{ListTarget($1, $3, $4), false}; }
     | '[' array_element_list ']'                            { $$ = ForeachVariable{SpanTokens(NewShortList($2), $1, $3), false}; }
     ;
@@ -32,17 +32,17 @@ while_body
 
 /* switch: braced or colon form, with an optional leading semicolon. */
 switch_body
-    : '{' case_clause_list '}'                              { $$ = SwitchBody($2, $3); }
-    | '{' ';' case_clause_list '}'                          { $$ = SwitchBody($3, $4); }
-    | ':' case_clause_list T_ENDSWITCH ';'                  { $$ = SwitchBody($2, $4); }
-    | ':' ';' case_clause_list T_ENDSWITCH ';'              { $$ = SwitchBody($3, $5); }
+    : '{' case_clause_list '}'                              { $$ = ListWithEndToken($2, $3); }
+    | '{' ';' case_clause_list '}'                          { $$ = ListWithEndToken($3, $4); }
+    | ':' case_clause_list T_ENDSWITCH ';'                  { $$ = ListWithEndToken($2, $4); }
+    | ':' ';' case_clause_list T_ENDSWITCH ';'              { $$ = ListWithEndToken($3, $5); }
     ;
 
 /* case and default clauses. */
 case_clause_list
-    : %empty                                                { $$ = NewList(); }
-    | case_clause_list T_CASE full_expr case_label_end nested_stmt_list { $$ = Append($1, SpanTokenList(NewCase($3, $5), $2, $5)); }
-    | case_clause_list T_DEFAULT case_label_end nested_stmt_list { $$ = Append($1, SpanTokenList(NewDefault($4), $2, $4)); }
+    : %empty                                                { $$ = NewGrammarList(); }
+    | case_clause_list T_CASE full_expr case_label_end nested_stmt_list { $$ = Append($1, SpanTokenList(NewCase($3, $5), $2, $5, $4)); }
+    | case_clause_list T_DEFAULT case_label_end nested_stmt_list { $$ = Append($1, SpanTokenList(NewDefault($4), $2, $4, $3)); }
     ;
 
 /* A case label ends with a colon or a semicolon. */
@@ -65,11 +65,11 @@ if_stmt
 
 /* The colon form: if (...): ... elseif (...): ... else: ... endif; */
 alt_if_with_elseifs
-    : T_IF '(' full_expr ')' ':' nested_stmt_list           { $$ = SpanTokenList(NewAltIf($3, BranchBody($5, $6)), $1, $6); }
-    | alt_if_with_elseifs T_ELSEIF '(' full_expr ')' ':' nested_stmt_list { $$ = WithElseIf<AltIf>($1, SpanTokenList(NewAltElseIf($4, BranchBody($6, $7)), $2, $7)); }
+    : T_IF '(' full_expr ')' ':' nested_stmt_list           { $$ = SpanTokenList(NewAltIf($3, BranchBody($5, $6)), $1, $6, $5); }
+    | alt_if_with_elseifs T_ELSEIF '(' full_expr ')' ':' nested_stmt_list { $$ = WithElseIf<AltIf>($1, SpanTokenList(NewAltElseIf($4, BranchBody($6, $7)), $2, $7, $6)); }
     ;
 
 alt_if_stmt
     : alt_if_with_elseifs T_ENDIF ';'                       { $$ = $1->SetPosition(NewNodeTokenPosition($1, $3)); }
-    | alt_if_with_elseifs T_ELSE ':' nested_stmt_list T_ENDIF ';' { $$ = WithPosition(WithElse<AltIf>($1, SpanTokenList(NewAltElse(BranchBody($3, $4)), $2, $4)), NewNodeTokenPosition($1, $6)); }
+    | alt_if_with_elseifs T_ELSE ':' nested_stmt_list T_ENDIF ';' { $$ = WithPosition(WithElse<AltIf>($1, SpanTokenList(NewAltElse(BranchBody($3, $4)), $2, $4, $3)), NewNodeTokenPosition($1, $6)); }
     ;

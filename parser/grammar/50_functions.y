@@ -3,7 +3,7 @@
 
 /* function name(...) : type { ... } */
 function_decl
-    : T_FUNCTION return_ref_marker T_STRING pending_doc '(' opt_param_list ')' opt_return_type '{' nested_stmt_list '}' { $$ = Finish(NewFunction(IdentifierOf($3), $2.value, $6, $8, $10, $4), $1.Comments(), NewTokensPosition($1, $11)); }
+    : T_FUNCTION return_ref_marker T_STRING pending_doc '(' opt_param_list ')' opt_return_type '{' nested_stmt_list '}' { $$ = SpanTokens(NewFunction(IdentifierOf($3), $2.value, $6, $8, $10, $4), $1, $11); }
     ;
 
 /* The optional & and ... of a parameter, and the & of a function that
@@ -30,7 +30,7 @@ opt_param_list
     ;
 
 param_list
-    : param_decl                    { $$ = NewList($1); }
+    : param_decl                    { $$ = NewGrammarList($1); }
     | param_list ',' param_decl     { $$ = Append($1, $3); }
     ;
 
@@ -47,7 +47,7 @@ opt_param_type
 
 declared_type
     : base_type
-    | '?' base_type         { $$ = Finish(NewNullable($2), $1.Comments(), NewTokenNodePosition($1, $2)); }
+    | '?' base_type         { $$ = SpanTokenNode(NewNullable($2), $1, $2); }
     ;
 
 base_type
@@ -63,18 +63,18 @@ opt_return_type
 
 /* Argument lists of calls, with unpacking and a trailing comma. */
 call_args
-    : '(' ')'                           { $$ = ListWithEndToken(NewList(), $2); }
+    : '(' ')'                           { $$ = ListWithEndToken(NewGrammarList(), $2); }
     | '(' call_arg_list opt_comma ')'   { $$ = ListWithEndToken($2, $4); }
     ;
 
 call_arg_list
-    : call_arg                      { $$ = NewList($1); }
+    : call_arg                      { $$ = NewGrammarList($1); }
     | call_arg_list ',' call_arg    { $$ = Append($1, $3); }
     ;
 
 call_arg
-    : full_expr             { $$ = Finish(NewArgument($1, false), CommentsOfNode($1), NewNodePosition($1)); }
-    | T_ELLIPSIS full_expr  { $$ = Finish(NewArgument($2, true), $1.Comments(), NewTokenNodePosition($1, $2)); }
+    : full_expr             { $$ = FromNode(NewArgument($1, false), $1); }
+    | T_ELLIPSIS full_expr  { $$ = SpanTokenNode(NewArgument($2, true), $1, $2); }
     ;
 
 /* Closures: function (...) use (...) { ... }, optionally static. */
@@ -84,16 +84,16 @@ non_variable_expr
     ;
 
 opt_captured_variable_list
-    : %empty                                { $$ = NewList(); }
+    : %empty                                { $$ = NewGrammarList(); }
     | T_USE '(' captured_variable_list ')'  { $$ = $3; }
     ;
 
 captured_variable_list
     : captured_variable_list ',' captured_variable  { $$ = Append($1, $3); }
-    | captured_variable                             { $$ = NewList($1); }
+    | captured_variable                             { $$ = NewGrammarList($1); }
     ;
 
 captured_variable
     : T_VARIABLE            { $$ = FromToken(NewClusureUse(SimpleVariable($1), false), $1); }
-    | '&' T_VARIABLE        { $$ = Finish(NewClusureUse(SimpleVariable($2), true), $1.Comments(), NewTokensPosition($1, $2)); }
+    | '&' T_VARIABLE        { $$ = SpanTokens(NewClusureUse(SimpleVariable($2), true), $1, $2); }
     ;

@@ -8,7 +8,7 @@ class_decl
     ;
 
 class_modifier_list
-    : class_modifier                        { $$ = NewList($1); }
+    : class_modifier                        { $$ = NewGrammarList($1); }
     | class_modifier_list class_modifier    { $$ = Append($1, $2); }
     ;
 
@@ -19,12 +19,12 @@ class_modifier
 
 /* trait Name { ... } */
 trait_decl
-    : T_TRAIT T_STRING pending_doc '{' class_member_list '}' { $$ = Finish(NewTrait(IdentifierOf($2), $5, $3), $1.Comments(), NewTokensPosition($1, $6)); }
+    : T_TRAIT T_STRING pending_doc '{' class_member_list '}' { $$ = SpanTokens(NewTrait(IdentifierOf($2), $5, $3), $1, $6); }
     ;
 
 /* interface Name extends A, B { ... } */
 interface_decl
-    : T_INTERFACE T_STRING opt_parent_interfaces pending_doc '{' class_member_list '}' { $$ = Finish(NewInterface(IdentifierOf($2), $3, $6, $4), $1.Comments(), NewTokensPosition($1, $7)); }
+    : T_INTERFACE T_STRING opt_parent_interfaces pending_doc '{' class_member_list '}' { $$ = SpanTokens(NewInterface(IdentifierOf($2), $3, $6, $4), $1, $7); }
     ;
 
 opt_parent_class
@@ -44,7 +44,7 @@ opt_implements
 
 /* new class (...) extends A { ... } */
 anonymous_class
-    : T_CLASS opt_ctor_args opt_parent_class opt_implements pending_doc '{' class_member_list '}' { $$ = Finish(NewClass(nullptr, nullptr, $2 ? $2->nodes : nullptr, $3, $4, $7, $5), $1.Comments(), NewTokensPosition($1, $8)); }
+    : T_CLASS opt_ctor_args opt_parent_class opt_implements pending_doc '{' class_member_list '}' { $$ = SpanTokens(NewClass(nullptr, nullptr, $2 ? $2->nodes : nullptr, $3, $4, $7, $5), $1, $8); }
     ;
 
 /* new with a class reference or an anonymous class. */

@@ -4,20 +4,20 @@
 /* The members of a class, trait or interface body. */
 class_member_list
     : class_member_list class_member    { $$ = Append($1, $2); }
-    | %empty                            { $$ = NewList(); }
+    | %empty                            { $$ = NewGrammarList(); }
     ;
 
 /* A property declaration, a class constant declaration, a trait use or
    a method. */
 class_member
     : property_modifiers property_item_list ';'                 { $$ = Finish(NewPropertyList($1, $2), ListGetFirstNodeComments($1), NewNodeListTokenPosition($1, $3)); }
-    | opt_member_modifiers T_CONST class_const_def_list ';'     { $$ = Finish(NewClassConstList($1, $3), ListGetFirstNodeComments($1), NewOptionalListTokensPosition($1, $2, $4)); }
-    | T_USE qualified_name_list trait_use_body                  { $$ = Finish(NewTraitUse($2, $3->nodes), $1.Comments(), NewTokensPosition($1, $3->endToken)); }
+    | opt_member_modifiers T_CONST class_const_def_list ';'     { $$ = Finish(NewClassConstList($1, $3), MemberComments($1, $2), NewOptionalListTokensPosition($1, $2, $4)); }
+    | T_USE qualified_name_list trait_use_body                  { $$ = SpanTokens(NewTraitUse($2, $3->nodes), $1, $3->endToken); }
     | opt_member_modifiers T_FUNCTION return_ref_marker name_or_keyword pending_doc '(' opt_param_list ')' opt_return_type method_body { $$ = MethodDecl($1, $2, $3, $4, $5, $7, $9, $10); }
     ;
 
 qualified_name_list
-    : qualified_name                            { $$ = NewList($1); }
+    : qualified_name                            { $$ = NewGrammarList($1); }
     | qualified_name_list ',' qualified_name    { $$ = Append($1, $3); }
     ;
 
@@ -29,7 +29,7 @@ trait_use_body
     ;
 
 trait_rule_list
-    : trait_rule                    { $$ = NewList($1); }
+    : trait_rule                    { $$ = NewGrammarList($1); }
     | trait_rule_list trait_rule    { $$ = Append($1, $2); }
     ;
 
@@ -48,7 +48,7 @@ trait_alias_rule
     : trait_method_name T_AS T_STRING                           { $$ = TraitAlias($1, nullptr, $3); }
     | trait_method_name T_AS non_modifier_keyword               { $$ = TraitAlias($1, nullptr, $3); }
     | trait_method_name T_AS member_modifier name_or_keyword    { $$ = TraitAlias($1, $3, $4); }
-    | trait_method_name T_AS member_modifier                    { $$ = Finish(NewTraitUseAlias($1, $3, nullptr), CommentsOfNode($1), NewNodesPosition($1, $3)); }
+    | trait_method_name T_AS member_modifier                    { $$ = SpanNodes(NewTraitUseAlias($1, $3, nullptr), $1, $3); }
     ;
 
 trait_method_name
@@ -57,7 +57,7 @@ trait_method_name
     ;
 
 qualified_trait_method
-    : qualified_name T_PAAMAYIM_NEKUDOTAYIM name_or_keyword     { $$ = Finish(NewTraitMethodRef($1, IdentifierOf($3)), CommentsOfNode($1), NewNodeTokenPosition($1, $3)); }
+    : qualified_name T_PAAMAYIM_NEKUDOTAYIM name_or_keyword     { $$ = SpanNodeToken(NewTraitMethodRef($1, IdentifierOf($3)), $1, $3); }
     ;
 
 /* A method body, or ; for an abstract or interface method. */
@@ -69,7 +69,7 @@ method_body
 /* Modifiers of properties, constants and methods. */
 property_modifiers
     : member_modifier_list
-    | T_VAR                         { $$ = NewList(IdentifierOf($1)); }
+    | T_VAR                         { $$ = NewGrammarList(IdentifierOf($1)); }
     ;
 
 opt_member_modifiers
@@ -78,7 +78,7 @@ opt_member_modifiers
     ;
 
 member_modifier_list
-    : member_modifier                           { $$ = NewList($1); }
+    : member_modifier                           { $$ = NewGrammarList($1); }
     | member_modifier_list member_modifier      { $$ = Append($1, $2); }
     ;
 
@@ -94,7 +94,7 @@ member_modifier
 /* Property items: $a, $b = 1. */
 property_item_list
     : property_item_list ',' property_item      { $$ = Append($1, $3); }
-    | property_item                             { $$ = NewList($1); }
+    | property_item                             { $$ = NewGrammarList($1); }
     ;
 
 property_item
@@ -105,7 +105,7 @@ property_item
 /* Class constants: A = 1, B = 2. */
 class_const_def_list
     : class_const_def_list ',' class_const_def  { $$ = Append($1, $3); }
-    | class_const_def                           { $$ = NewList($1); }
+    | class_const_def                           { $$ = NewGrammarList($1); }
     ;
 
 class_const_def

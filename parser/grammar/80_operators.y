@@ -3,7 +3,7 @@
 
 /* Assignments: destructuring, plain and by reference. */
 non_variable_expr
-    : T_LIST '(' array_element_list ')' '=' full_expr { $$ = Destructuring(SpanTokens(expr::NewList($3), $1, $4), $1, $6); }
+    : T_LIST '(' array_element_list ')' '=' full_expr { $$ = Destructuring(ListTarget($1, $3, $4), $1, $6); }
     | '[' array_element_list ']' '=' full_expr        { $$ = Destructuring(SpanTokens(NewShortList($2), $1, $3), $1, $5); }
     | variable_expr '=' full_expr                     { $$ = Infix(assign_op::NewAssign, $1, $3); }
     | variable_expr '=' '&' full_expr                 { $$ = Infix(assign_op::NewAssignRef, $1, $4); }

@@ -4,10 +4,10 @@
 
 non_variable_expr
     : full_expr T_INSTANCEOF class_ref           { $$ = Infix(NewInstanceOf, $1, $3); }
-    | '(' full_expr ')'                          { $$ = $2; }
+    | '(' full_expr ')'                          { $$ = Bracketed($1, $2, $3); }
     | instantiation
-    | full_expr '?' full_expr ':' full_expr      { $$ = OperandFirst(NewTernary($1, $3, $5), $1, $5); }
-    | full_expr '?' ':' full_expr                { $$ = OperandFirst(NewTernary($1, nullptr, $4), $1, $4); }
+    | full_expr '?' full_expr ':' full_expr      { $$ = SpanNodes(NewTernary($1, $3, $5), $1, $5); }
+    | full_expr '?' ':' full_expr                { $$ = SpanNodes(NewTernary($1, nullptr, $4), $1, $4); }
     | full_expr T_COALESCE full_expr             { $$ = Infix(binary_op::NewCoalesce, $1, $3); }
     | builtin_construct
     // Casts
@@ -19,15 +19,15 @@ non_variable_expr
     | T_BOOL_CAST full_expr                      { $$ = Prefix(cast::NewCastBool, $1, $2); }
     | T_UNSET_CAST full_expr                     { $$ = Prefix(cast::NewCastUnset, $1, $2); }
     // exit, @, scalars and backquoted commands
-    | T_EXIT opt_exit_arg                        { $$ = TokenFirst(NewExit($2, IsDieKeyword($1)), $1, $2); }
+    | T_EXIT opt_exit_arg                        { $$ = ExitExpr($1, $2); }
     | '@' full_expr                              { $$ = Prefix(NewErrorSuppress, $1, $2); }
     | scalar_or_constant
     | '`' backquote_part_list '`'                { $$ = SpanTokens(NewShellExec($2), $1, $3); }
     // print and yield
     | T_PRINT full_expr                          { $$ = Prefix(NewPrint, $1, $2); }
-    | T_YIELD                                    { $$ = Finish(NewYield(nullptr, nullptr), $1.Comments(), NewTokenPosition($1)); }
-    | T_YIELD full_expr                          { $$ = TokenFirst(NewYield(nullptr, $2), $1, $2); }
-    | T_YIELD full_expr T_DOUBLE_ARROW full_expr { $$ = TokenFirst(NewYield($2, $4), $1, $4); }
+    | T_YIELD                                    { $$ = FromToken(NewYield(nullptr, nullptr), $1); }
+    | T_YIELD full_expr                          { $$ = SpanTokenNode(NewYield(nullptr, $2), $1, $2); }
+    | T_YIELD full_expr T_DOUBLE_ARROW full_expr { $$ = SpanTokenNode(NewYield($2, $4), $1, $4); }
     | T_YIELD_FROM full_expr                     { $$ = Prefix(NewYieldFrom, $1, $2); }
     ;
 
@@ -43,7 +43,7 @@ builtin_construct
     ;
 
 isset_arg_list
-    : isset_arg                                  { $$ = NewList($1); }
+    : isset_arg                                  { $$ = NewGrammarList($1); }
     | isset_arg_list ',' isset_arg               { $$ = Append($1, $3); }
     ;
 

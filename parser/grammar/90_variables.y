@@ -4,12 +4,12 @@
 
 /* Function, static method and dynamic calls. */
 call_expr
-    : qualified_name call_args      { $$ = OnOperand(NewFunctionCall($1, $2->nodes), $1, NewNodeTokenPosition($1, $2->endToken)); }
+    : qualified_name call_args      { $$ = SpanNodeToken(NewFunctionCall($1, $2->nodes), $1, $2->endToken); }
     | class_name_or_static T_PAAMAYIM_NEKUDOTAYIM static_method_name call_args
-                                    { $$ = OnOperand(NewStaticCall($1, $3, $4->nodes), $1, NewNodeTokenPosition($1, $4->endToken)); }
+                                    { $$ = SpanNodeToken(NewStaticCall($1, $3, $4->nodes), $1, $4->endToken); }
     | static_operand T_PAAMAYIM_NEKUDOTAYIM static_method_name call_args
-                                    { $$ = OnOperand(NewStaticCall($1, $3, $4->nodes), $1, NewNodeTokenPosition($1, $4->endToken)); }
-    | callee call_args              { $$ = OnOperand(NewFunctionCall($1, $2->nodes), $1, NewNodeTokenPosition($1, $2->endToken)); }
+                                    { $$ = SpanNodeToken(NewStaticCall($1, $3, $4->nodes), $1, $4->endToken); }
+    | callee call_args              { $$ = SpanNodeToken(NewFunctionCall($1, $2->nodes), $1, $2->endToken); }
     ;
 
 /* A class named by a name or static, or given by a variable expression. */
@@ -26,7 +26,7 @@ class_ref
 /* The optional argument of exit. */
 opt_exit_arg
     : %empty                        { $$ = nullptr; }
-    | '(' opt_expr ')'              { $$ = $2; }
+    | '(' opt_expr ')'              { $$ = Bracketed($1, $2, $3); }
     ;
 
 /* Any expression, and an optional one. */
@@ -47,24 +47,24 @@ static_operand
 
 access_base
     : variable_expr
-    | '(' full_expr ')'             { $$ = $2; }
+    | '(' full_expr ')'             { $$ = Bracketed($1, $2, $3); }
     | array_or_string
     ;
 
 callee
     : invocable_variable
-    | '(' full_expr ')'             { $$ = $2; }
+    | '(' full_expr ')'             { $$ = Bracketed($1, $2, $3); }
     | array_or_string
     ;
 
 /* Variables that may be called or indexed. */
 invocable_variable
     : base_variable
-    | access_base '[' opt_expr ']'  { $$ = OnOperand(NewArrayDimFetch($1, $3), $1, NewNodeTokenPosition($1, $4)); }
-    | constant_ref '[' opt_expr ']' { $$ = OnOperand(NewArrayDimFetch($1, $3), $1, NewNodeTokenPosition($1, $4)); }
-    | access_base '{' full_expr '}' { $$ = OnOperand(NewArrayDimFetch($1, $3), $1, NewNodeTokenPosition($1, $4)); }
+    | access_base '[' opt_expr ']'  { $$ = SpanNodeToken(NewArrayDimFetch($1, $3), $1, $4); }
+    | constant_ref '[' opt_expr ']' { $$ = SpanNodeToken(NewArrayDimFetch($1, $3), $1, $4); }
+    | access_base '{' full_expr '}' { $$ = SpanNodeToken(NewArrayDimFetch($1, $3), $1, $4); }
     | access_base T_OBJECT_OPERATOR object_member_name call_args
-                                    { $$ = OnOperand(NewMethodCall($1, $3, $4->nodes), $1, NewNodeTokenPosition($1, $4->endToken)); }
+                                    { $$ = SpanNodeToken(NewMethodCall($1, $3, $4->nodes), $1, $4->endToken); }
     | call_expr
     ;
 
@@ -73,48 +73,48 @@ variable_expr
     : invocable_variable
     | static_property_access
     | access_base T_OBJECT_OPERATOR object_member_name
-                                    { $$ = OnOperand(NewPropertyFetch($1, $3), $1, NewNodesPosition($1, $3)); }
+                                    { $$ = SpanNodes(NewPropertyFetch($1, $3), $1, $3); }
     ;
 
 /* Simple and variable variables: $a, ${expr}, $$a. */
 base_variable
     : T_VARIABLE                    { $$ = SimpleVariable($1); }
-    | '$' '{' full_expr '}'         { $$ = Finish(NewVariable($3), $1.Comments(), NewTokensPosition($1, $4)); }
-    | '$' base_variable             { $$ = Finish(NewVariable($2), $1.Comments(), NewTokenNodePosition($1, $2)); }
+    | '$' '{' full_expr '}'         { $$ = SpanTokens(NewVariable($3), $1, $4); }
+    | '$' base_variable             { $$ = SpanTokenNode(NewVariable($2), $1, $2); }
     ;
 
 /* Static property access: A::$b. */
 static_property_access
     : class_name_or_static T_PAAMAYIM_NEKUDOTAYIM base_variable
-                                    { $$ = OnOperand(NewStaticPropertyFetch($1, $3), $1, NewNodesPosition($1, $3)); }
+                                    { $$ = SpanNodes(NewStaticPropertyFetch($1, $3), $1, $3); }
     | static_operand T_PAAMAYIM_NEKUDOTAYIM base_variable
-                                    { $$ = OnOperand(NewStaticPropertyFetch($1, $3), $1, NewNodesPosition($1, $3)); }
+                                    { $$ = SpanNodes(NewStaticPropertyFetch($1, $3), $1, $3); }
     ;
 
 /* The variable expression in new $a and instanceof $a. */
 dynamic_class_ref
     : base_variable
     | dynamic_class_ref '[' opt_expr ']'
-                                    { $$ = OnOperand(NewArrayDimFetch($1, $3), $1, NewNodeTokenPosition($1, $4)); }
+                                    { $$ = SpanNodeToken(NewArrayDimFetch($1, $3), $1, $4); }
     | dynamic_class_ref '{' full_expr '}'
-                                    { $$ = OnOperand(NewArrayDimFetch($1, $3), $1, NewNodeTokenPosition($1, $4)); }
+                                    { $$ = SpanNodeToken(NewArrayDimFetch($1, $3), $1, $4); }
     | dynamic_class_ref T_OBJECT_OPERATOR object_member_name
-                                    { $$ = OnOperand(NewPropertyFetch($1, $3), $1, NewNodesPosition($1, $3)); }
+                                    { $$ = SpanNodes(NewPropertyFetch($1, $3), $1, $3); }
     | class_name_or_static T_PAAMAYIM_NEKUDOTAYIM base_variable
-                                    { $$ = OnOperand(NewStaticPropertyFetch($1, $3), $1, NewNodesPosition($1, $3)); }
+                                    { $$ = SpanNodes(NewStaticPropertyFetch($1, $3), $1, $3); }
     | dynamic_class_ref T_PAAMAYIM_NEKUDOTAYIM base_variable
-                                    { $$ = OnOperand(NewStaticPropertyFetch($1, $3), $1, NewNodesPosition($1, $3)); }
+                                    { $$ = SpanNodes(NewStaticPropertyFetch($1, $3), $1, $3); }
     ;
 
 /* The member name after :: or -> : a name, {expr} or a variable. */
 static_method_name
     : name_or_keyword               { $$ = IdentifierOf($1); }
-    | '{' full_expr '}'             { $$ = $2; }
+    | '{' full_expr '}'             { $$ = Bracketed($1, $2, $3); }
     | base_variable
     ;
 
 object_member_name
     : T_STRING                      { $$ = IdentifierOf($1); }
-    | '{' full_expr '}'             { $$ = $2; }
+    | '{' full_expr '}'             { $$ = Bracketed($1, $2, $3); }
     | base_variable
     ;

@@ -4,8 +4,8 @@
 /* Array literals and constant strings, which may be indexed. */
 array_or_string
     : T_ARRAY '(' array_element_list ')'
-                                    { $$ = Finish(NewArray($3), $1.Comments(), NewTokensPosition($1, $4)); }
-    | '[' array_element_list ']'    { $$ = Finish(NewShortArray($2), $1.Comments(), NewTokensPosition($1, $3)); }
+                                    { $$ = SpanTokens(NewArray($3), $1, $4); }
+    | '[' array_element_list ']'    { $$ = SpanTokens(NewShortArray($2), $1, $3); }
     | T_CONSTANT_ENCAPSED_STRING    { $$ = FromToken(NewString($1.Value), $1); }
     ;
 
@@ -22,23 +22,23 @@ scalar_or_constant
     | T_NS_C                        { $$ = FromToken(NewMagicConstant($1.Value), $1); }
     | T_CLASS_C                     { $$ = FromToken(NewMagicConstant($1.Value), $1); }
     | T_START_HEREDOC T_ENCAPSED_AND_WHITESPACE T_END_HEREDOC
-                                    { $$ = Finish(NewString($2.Value), $1.Comments(), NewTokensPosition($1, $3)); }
-    | T_START_HEREDOC T_END_HEREDOC { $$ = Finish(NewEncapsed(nullptr), $1.Comments(), NewTokensPosition($1, $2)); }
+                                    { $$ = SpanTokens(NewString($2.Value), $1, $3); }
+    | T_START_HEREDOC T_END_HEREDOC { $$ = SpanTokens(NewEncapsed(nullptr), $1, $2); }
     | '"' interpolated_part_list '"'
-                                    { $$ = Finish(NewEncapsed($2), $1.Comments(), NewTokensPosition($1, $3)); }
+                                    { $$ = SpanTokens(NewEncapsed($2), $1, $3); }
     | T_START_HEREDOC interpolated_part_list T_END_HEREDOC
-                                    { $$ = Finish(NewEncapsed($2), $1.Comments(), NewTokensPosition($1, $3)); }
+                                    { $$ = SpanTokens(NewEncapsed($2), $1, $3); }
     | array_or_string
     | constant_ref
     ;
 
 /* Constants and class constants: A, A::B. */
 constant_ref
-    : qualified_name                { $$ = OnOperand(NewConstFetch($1), $1, NewNodePosition($1)); }
+    : qualified_name                { $$ = FromNode(NewConstFetch($1), $1); }
     | class_name_or_static T_PAAMAYIM_NEKUDOTAYIM name_or_keyword
-                                    { $$ = OnOperand(NewClassConstFetch($1, IdentifierOf($3)), $1, NewNodeTokenPosition($1, $3)); }
+                                    { $$ = SpanNodeToken(NewClassConstFetch($1, IdentifierOf($3)), $1, $3); }
     | static_operand T_PAAMAYIM_NEKUDOTAYIM name_or_keyword
-                                    { $$ = OnOperand(NewClassConstFetch($1, IdentifierOf($3)), $1, NewNodeTokenPosition($1, $3)); }
+                                    { $$ = SpanNodeToken(NewClassConstFetch($1, IdentifierOf($3)), $1, $3); }
     ;
 
 /* Elements of array(), [ ], list() and destructuring; a slot may be empty. */
@@ -54,19 +54,19 @@ opt_array_element
 raw_array_element_list
     : raw_array_element_list ',' opt_array_element
                                     { $$ = Append($1, $3); }
-    | opt_array_element             { $$ = NewList($1); }
+    | opt_array_element             { $$ = NewGrammarList($1); }
     ;
 
 /* key => value, value, references and nested list(). */
 array_element
     : full_expr T_DOUBLE_ARROW full_expr
-                                    { $$ = OnOperand(NewArrayItem($1, $3, false), $1, NewNodesPosition($1, $3)); }
-    | full_expr                     { $$ = OnOperand(NewArrayItem(nullptr, $1, false), $1, NewNodePosition($1)); }
+                                    { $$ = SpanNodes(NewArrayItem($1, $3, false), $1, $3); }
+    | full_expr                     { $$ = FromNode(NewArrayItem(nullptr, $1, false), $1); }
     | full_expr T_DOUBLE_ARROW '&' variable_expr
-                                    { $$ = OnOperand(NewArrayItem($1, $4, true), $1, NewNodesPosition($1, $4)); }
-    | '&' variable_expr             { $$ = Finish(NewArrayItem(nullptr, $2, true), $1.Comments(), NewTokenNodePosition($1, $2)); }
+                                    { $$ = SpanNodes(NewArrayItem($1, $4, true), $1, $4); }
+    | '&' variable_expr             { $$ = SpanTokenNode(NewArrayItem(nullptr, $2, true), $1, $2); }
     | full_expr T_DOUBLE_ARROW T_LIST '(' array_element_list ')'
-                                    { $$ = OnOperand(NewArrayItem($1, ListTarget($3, $5, $6), false), $1, NewNodeTokenPosition($1, $6)); }
+                                    { $$ = SpanNodeToken(NewArrayItem($1, ListTarget($3, $5, $6), false), $1, $6); }
     | T_LIST '(' array_element_list ')'
-                                    { $$ = Finish(NewArrayItem(nullptr, ListTarget($1, $3, $4), false), $1.Comments(), NewTokensPosition($1, $4)); }
+                                    { $$ = SpanTokens(NewArrayItem(nullptr, ListTarget($1, $3, $4), false), $1, $4); }
     ;

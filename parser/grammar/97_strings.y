@@ -3,8 +3,8 @@
 
 /* The parts of a backquoted command. */
 backquote_part_list
-    : %empty                        { $$ = NewList(); }
-    | T_ENCAPSED_AND_WHITESPACE     { $$ = NewList(NewEncapsedStringPart($1.Value)); }
+    : %empty                        { $$ = NewGrammarList(); }
+    | T_ENCAPSED_AND_WHITESPACE     { $$ = NewGrammarList(FromToken(NewEncapsedStringPart($1.Value), $1)); }
     | interpolated_part_list
     ;
 
@@ -14,9 +14,9 @@ interpolated_part_list
                                     { $$ = Append($1, $2); }
     | interpolated_part_list T_ENCAPSED_AND_WHITESPACE
                                     { $$ = Append($1, FromToken(NewEncapsedStringPart($2.Value), $2)); }
-    | interpolated_variable         { $$ = NewList($1); }
+    | interpolated_variable         { $$ = NewGrammarList($1); }
     | T_ENCAPSED_AND_WHITESPACE interpolated_variable
-                                    { $$ = Append(NewList(FromToken(NewEncapsedStringPart($1.Value), $1)), $2); }
+                                    { $$ = Append(NewGrammarList(FromToken(NewEncapsedStringPart($1.Value), $1)), $2); }
     ;
 
 /* Variables embedded in a string: $a, $a[0], $a->b, ${expr}, ${name},
@@ -24,13 +24,13 @@ interpolated_part_list
 interpolated_variable
     : T_VARIABLE                    { $$ = SimpleVariable($1); }
     | T_VARIABLE '[' interpolated_offset ']'
-                                    { $$ = Finish(NewArrayDimFetch(SimpleVariable($1), $3), $1.Comments(), NewTokensPosition($1, $4)); }
+                                    { $$ = SpanTokens(NewArrayDimFetch(SimpleVariable($1), $3), $1, $4); }
     | T_VARIABLE T_OBJECT_OPERATOR T_STRING
-                                    { $$ = Finish(NewPropertyFetch(SimpleVariable($1), IdentifierOf($3)), $1.Comments(), NewTokensPosition($1, $3)); }
+                                    { $$ = SpanTokens(NewPropertyFetch(SimpleVariable($1), IdentifierOf($3)), $1, $3); }
     | T_DOLLAR_OPEN_CURLY_BRACES full_expr '}'
-                                    { $$ = Finish(NewVariable($2), $1.Comments(), NewTokensPosition($1, $3)); }
+                                    { $$ = SpanTokens(NewVariable($2), $1, $3); }
     | T_DOLLAR_OPEN_CURLY_BRACES T_STRING_VARNAME '}'
-                                    { $$ = Finish(NewVariable(IdentifierOf($2)), $1.Comments(), NewTokensPosition($1, $3)); }
+                                    { $$ = SpanTokens(NewVariable(IdentifierOf($2)), $1, $3); }
     | T_DOLLAR_OPEN_CURLY_BRACES T_STRING_VARNAME '[' full_expr ']' '}'
                                     { $$ = NamedVariableOffset($1, $2, $4, $6); }
     | T_CURLY_OPEN variable_expr '}' { $$ = $2; }
