@@ -203,11 +203,20 @@ TEST(DeclarationActions, WhichDocCommentIsTaken) {
   ExpectAll(
       {
           // A function takes the last doc comment before its name; one after
-          // its name goes to the next declaration, which otherwise gets none.
+          // its name is dropped at the '}' that closes its body.
           {"/** a */ function f() {} function g() {}", "\"/** a */\" \"\""},
-          {"function /** a */ f /** b */ () {} function g() {}", "\"/** a */\" \"/** b */\""},
-          // It stays pending across statements that declare nothing.
+          {"function /** a */ f /** b */ () {} function g() {}", "\"/** a */\" \"\""},
+          // It stays pending across statements that declare nothing, but not
+          // past the end of the block it was written in.
           {"/** a */ $x = 1; echo 2; function f() {}", "\"/** a */\""},
+          {"{ /** a */ $x = 1; } function f() {}", "\"\""},
+          {"if (1) { /** a */ } else { function f() {} }", "\"\""},
+          {"class A { function f() { /** @var int $x */ $x = g(); } function h() {} }",
+           "\"\" \"\" \"\""},
+          {"class A { /** a */ function f() { $x = 1; } /** b */ function h() {} }",
+           "\"\" \"/** a */\" \"/** b */\""},
+          // The '}' that closes an embedded "{$a}" drops it too.
+          {"/** a */ $s = \"{$a}\"; function f() {}", "\"\""},
           // Classes, anonymous classes and interfaces take the last one before
           // their '{'; a trait takes none written after its name.
           {"/** a */ abstract class A /** b */ {}", "\"/** b */\""},
@@ -223,11 +232,12 @@ TEST(DeclarationActions, WhichDocCommentIsTaken) {
           {"class A { /** a */ public $a, $b; }", "\"\" \"/** a */\" \"\""},
           // A method takes the one before its name.
           {"class A { public function /** a */ f /** b */ () {} function g() {} }",
-           "\"\" \"/** a */\" \"/** b */\""},
+           "\"\" \"/** a */\" \"\""},
           // A closure takes the one before its '('; returning by reference
           // inside an expression, the one before its '&'.
           {"function /** a */ () {}; $f = function & /** b */ () {}; function g() {}",
-           "\"/** a */\" \"\" \"/** b */\""},
+           "\"/** a */\" \"\" \"\""},
+          {"$f = function & /** b */ () {} + function () {};", "\"\" \"\""},
       },
       DocsOf);
 }

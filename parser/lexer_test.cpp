@@ -310,8 +310,16 @@ TEST(LexerTest, Comments) {
       // Any character is comment text; line comments are not kept.
       {"/* a \xC2\xA9 \xFF */ // b\n# c\n$x", {{"plain /* a \xC2\xA9 \xFF */"}}, ""},
       {std::string("/*\0*/$x", 7), {{"plain " + std::string("/*\0*/", 5)}}, ""},
-      // Comments before a token that the lexer builds bare are dropped.
-      {"/* c */ <<<A\nA;\n", {{}, {}, {}}, ""},
+      // Comments before the opening of a heredoc, a nowdoc, an interpolated
+      // string or a backquoted command go with it.
+      {"/* c */ <<<A\nA;\n", {{"plain /* c */"}, {}, {}}, ""},
+      {"/* c */ <<<'A'\nx\nA;\n", {{"plain /* c */"}, {}, {}, {}}, ""},
+      {"/* c */ \"a $b\"", {{"plain /* c */"}, {}, {}, {}}, ""},
+      {"/* c */ `a`", {{"plain /* c */"}, {}, {}}, ""},
+      // A '}' drops the pending doc comment; the '}' itself keeps it among
+      // its comments.
+      {"{ /** d */ }", {{}, {"doc /** d */"}}, ""},
+      {"{ } /** d */ $a", {{}, {}, {"doc /** d */"}}, "/** d */"},
       // A comment that ends the input goes with the end.
       {"$a /* x", {{}}, ""},
   };

@@ -295,7 +295,13 @@ int Lexer::Lex(yySymType& lval) {
 
           [;:,.[\]()^&+\-/*=%!~$<>?|@] { WORD(static_cast<unsigned char>(*tok)); }
           "{" { pushState(StartCode); WORD('{'); }
-          "}" { popState(); WORD('}'); }
+          "}" {
+            // A doc comment written in a block is for a declaration in
+            // that block: none is pending after the block closes.
+            phpDocComment.clear();
+            popState();
+            WORD('}');
+          }
           "$" ASCIINAME { WORD(T_VARIABLE); }
           "$" NAME {
             cur = nameEnd(tok + 1, cur);
@@ -329,7 +335,7 @@ int Lexer::Lex(yySymType& lval) {
               cur = tok + (*tok == '<' ? 2 : 1);
               WORD(*tok == '<' ? int{T_SL} : int{T_STRING});
             }
-            BARE(T_START_HEREDOC);
+            TOKEN(T_START_HEREDOC);
           }
           [bB]? ["] {
             const char* end = nullptr;
@@ -339,7 +345,7 @@ int Lexer::Lex(yySymType& lval) {
                 TOKEN(T_CONSTANT_ENCAPSED_STRING);
               case Quoted::Interpolated:
                 pushState(StartDoubleQuotes);
-                BARE('"');
+                WORD('"');
               case Quoted::Unterminated:
                 break;
             }
