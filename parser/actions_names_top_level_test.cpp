@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "parser/grammar_actions.h"
 #include "parser/parser.h"
 #include "test/support/sexp.h"
 
@@ -97,6 +98,16 @@ TEST(TopLevelActions, UseDeclarations) {
        "e@1-1:39-39#-(Parts=[NamePart@1-1:39-39#-(Value=\"C\")]), Alias=nil), Use@1-1:42-42#-(Us"
        "eType=nil, Use=Name@1-1:42-42#-(Parts=[NamePart@1-1:42-42#-(Value=\"D\")]), Alias=nil)])"
        "])"},
+      // The comments of `use` go to the group.
+      {"<?php /*u*/ use A\\{B};",
+       "StmtList@1-1:13-22(Stmts=[GroupUse@1-1:13-22#1(UseType=nil, pRefix=Name@1-1:17-17#-(Parts"
+       "=[NamePart@1-1:17-17#-(Value=\"A\")]), UseList=[Use@1-1:20-20#-(UseType=nil, Use=Name@1-"
+       "1:20-20#-(Parts=[NamePart@1-1:20-20#-(Value=\"B\")]), Alias=nil)])])"},
+      {"<?php /*u*/ use function \\A\\{b};",
+       "StmtList@1-1:13-32(Stmts=[GroupUse@1-1:13-32#1(UseType=Identifier@1-1:17-24#-(Value=\"fu"
+       "nction\"), pRefix=Name@1-1:27-27#-(Parts=[NamePart@1-1:27-27#-(Value=\"A\")]), UseList=[U"
+       "se@1-1:30-30#-(UseType=nil, Use=Name@1-1:30-30#-(Parts=[NamePart@1-1:30-30#-(Value=\"b\")"
+       "]), Alias=nil)])])"},
       // Use declarations stand in a braced namespace body too.
       {"<?php namespace A { use /*b*/ B\\{C}; }",
        "StmtList@1-1:7-38(Stmts=[Namespace@1-1:7-38#-(NamespaceName=Name@1-1:17-17#-(Parts=[Name"
@@ -108,6 +119,14 @@ TEST(TopLevelActions, UseDeclarations) {
 
   // A clause written with a leading separator is built exactly as without it.
   EXPECT_EQ(TreeOf("<?php use \\A\\B, \\C as D;"), TreeOf("<?php use  A\\B,  C as D;"));
+}
+
+// A use type goes on a group or a clause only: any other node is refused.
+TEST(TopLevelActions, UseTypeOnOtherNodesThrows) {
+  const NodePtr type = NewIdentifier("function");
+  EXPECT_THROW(WithUseType(NewIdentifier("A"), type), std::logic_error);
+  EXPECT_THROW(WithUseType(NewName(NewGrammarList()), type), std::logic_error);
+  EXPECT_NE(WithUseType(NewUse(nullptr, NewName(NewGrammarList()), nullptr), type), nullptr);
 }
 
 TEST(NameActions, SegmentsAndTheirComments) {

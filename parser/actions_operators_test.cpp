@@ -240,6 +240,11 @@ TEST(OperatorActions, ExitAndDie) {
       {"die(1);", "Exit@1-1:7-12#-(Expr=Lnumber@1-1:11-11#-(Value=\"1\"), IsDie=true)"},
       {"exit(\n$a\n);", "Exit@1-3:7-16#-(Expr=$a@2-2:13-14#-, IsDie=false)"},
       {"/*c*/exit;", "Exit@1-1:12-15#1(Expr=nil, IsDie=false)"},
+      // The nodes around it end where it ends.
+      {"$a or die();", "LogicalOr@1-1:7-17#0(Left=$a@1-1:7-8#-, Right=Exit@1-1:13-17#-(Expr=nil, "
+                       "IsDie=true))"},
+      {"$a or exit;", "LogicalOr@1-1:7-16#0(Left=$a@1-1:7-8#-, Right=Exit@1-1:13-16#-(Expr=nil, "
+                      "IsDie=false))"},
   };
   ExpectEach(cases, Brief);
 
@@ -283,6 +288,55 @@ TEST(OperatorActions, Comments) {
   // holds the comments written before it.
   EXPECT_THAT(Brief(FirstExpr("/*n*/new class {} + 1;")),
               testing::StartsWith("Plus@1-1:12-27#1(Left=New@1-1:12-"));
+}
+
+// A node whose first or last operand is written in parentheses spans them
+// and takes the comments of the '(' before the operand's own; the operand
+// keeps its own span and comments.
+TEST(OperatorActions, ParenthesisedOperands) {
+  const Case cases[] = {
+      {"($a + $b) * 2;", "Mul@1-1:7-19#0(Left=Plus@1-1:8-14#0(Left=$a@1-1:8-9#-, "
+                         "Right=$b@1-1:13-14#-), Right=Lnumber@1-1:19-19#-(Value=\"2\"))"},
+      {"2 * ($a + $b);", "Mul@1-1:7-19#0(Left=Lnumber@1-1:7-7#-(Value=\"2\"), "
+                         "Right=Plus@1-1:12-18#0(Left=$a@1-1:12-13#-, Right=$b@1-1:17-18#-))"},
+      {"((1)) + 2;", "Plus@1-1:7-15#0(Left=Lnumber@1-1:9-9#-(Value=\"1\"), "
+                     "Right=Lnumber@1-1:15-15#-(Value=\"2\"))"},
+      {"/*p*/( /*q*/($a)) . 1;", "Concat@1-1:12-27#2(Left=$a@1-1:20-21#-, "
+                                "Right=Lnumber@1-1:27-27#-(Value=\"1\"))"},
+      {"/*p*/(/*a*/$a) + 1;",
+       "Plus@1-1:12-24#2(Left=$a@1-1:18-19#1, Right=Lnumber@1-1:24-24#-(Value=\"1\"))"},
+      {"-($a);", "UnaryMinus@1-1:7-11#-(Expr=$a@1-1:9-10#-)"},
+      {"$a = ($b);", "Assign@1-1:7-15#0(Variable=$a@1-1:7-8#-, Expression=$b@1-1:13-14#-)"},
+      {"$a ? 1 : ($b);", "Ternary@1-1:7-19#0(Condition=$a@1-1:7-8#-, "
+                         "IfTrue=Lnumber@1-1:12-12#-(Value=\"1\"), IfFalse=$b@1-1:17-18#-)"},
+      {"($a)[0];", "ArrayDimFetch@1-1:7-13#0(Variable=$a@1-1:8-9#-, "
+                   "Dim=Lnumber@1-1:12-12#-(Value=\"0\"))"},
+      {"($f)();", "FunctionCall@1-1:7-12#0(Function=$f@1-1:8-9#-, Arguments=[])"},
+      {"(A)::b();", "StaticCall@1-1:7-14#0(Class=ConstFetch@1-1:8-8#0(Constant=Name@1-1:8-8#-("
+                    "Parts=[NamePart@1-1:8-8#-(Value=\"A\")])), Call=Identifier@1-1:12-12#-("
+                    "Value=\"b\"), Arguments=[])"},
+      {"f(($a));", "FunctionCall@1-1:7-13#0(Function=Name@1-1:7-7#-(Parts=[NamePart@1-1:7-7#-("
+                   "Value=\"f\")]), Arguments=[Argument@1-1:9-12#0(Variadic=false, "
+                   "Expr=$a@1-1:10-11#-)])"},
+      {"[($a) => (1)];", "ShortArray@1-1:7-19#-(Items=[ArrayItem@1-1:8-18#0(ByRef=false, "
+                         "Key=$a@1-1:9-10#-, Val=Lnumber@1-1:17-17#-(Value=\"1\"))])"},
+  };
+  ExpectEach(cases, Brief);
+
+  // The statements around a parenthesised expression start at the '('.
+  struct {
+    const char* src;
+    const char* statement;
+  } statements[] = {
+      {"(1);", "Expression@1-1:7-10#0("},
+      {"/*c*/($a + 1);", "Expression@1-1:12-20#1("},
+      {"($a)->b = 1;", "Expression@1-1:7-18#0(Expr=Assign@1-1:7-17#0(Variable=PropertyFetch@1-1:7-13#0("},
+  };
+  for (const auto& c : statements) {
+    ParseResult r = ParseWithStatus(std::string_view("<?php " + std::string(c.src)), "test.php");
+    ASSERT_TRUE(r.accepted) << c.src;
+    EXPECT_THAT(testsupport::Sexp(r.root), testing::HasSubstr(c.statement)) << c.src;
+  }
 }
 
 // How operator sequences nest.

@@ -70,6 +70,8 @@ TEST(StatementActions, Statements) {
        R"(Try@1-1:7-32#-(Stmts=[], Catches=[Catch@1-1:14-32#-(Types=[Name@1-1:21-21#-(Parts=[NamePart@1-1:21-21#-(Value="A")]), Name@1-1:25-25#-(Parts=[NamePart@1-1:25-25#-(Value="B")])], Variable=Variable@1-1:27-28#-(VarName=Identifier@1-1:27-28#-(Value="$e")), Stmts=[])], Finally=nil))"},
       {R"(<?php try {} catch (A $e) {} catch (B $f) {})",
        R"(Try@1-1:7-44#-(Stmts=[], Catches=[Catch@1-1:14-28#-(Types=[Name@1-1:21-21#-(Parts=[NamePart@1-1:21-21#-(Value="A")])], Variable=Variable@1-1:23-24#-(VarName=Identifier@1-1:23-24#-(Value="$e")), Stmts=[]), Catch@1-1:30-44#-(Types=[Name@1-1:37-37#-(Parts=[NamePart@1-1:37-37#-(Value="B")])], Variable=Variable@1-1:39-40#-(VarName=Identifier@1-1:39-40#-(Value="$f")), Stmts=[])], Finally=nil))"},
+      {R"(<?php try { f(); })",
+       R"(Try@1-1:7-18#-(Stmts=[Expression@1-1:13-16#0(Expr=FunctionCall@1-1:13-15#0(Function=Name@1-1:13-13#-(Parts=[NamePart@1-1:13-13#-(Value="f")]), Arguments=[]))], Catches=[], Finally=nil))"},
       {R"(<?php try {})",
        R"(Try@1-1:7-12#-(Stmts=[], Catches=[], Finally=nil))"},
       {R"(<?php static $a, $b = 1;)",
@@ -94,6 +96,9 @@ TEST(StatementActions, Statements) {
 // they have none); the foreach destructuring targets.
 TEST(StatementActions, BodiesAndSwitchClauses) {
   ExpectStatements({
+      // A clause without statements ends at the ':' or ';' of its label.
+      {R"(<?php switch ($a) { case 1: case 2; f(); default: })",
+       R"(Switch@1-1:7-51#-(token=tok"switch", Cond=Variable@1-1:15-16#-(VarName=Identifier@1-1:15-16#-(Value="$a")), cases=[Case@1-1:21-27#-(Cond=Lnumber@1-1:26-26#-(Value="1"), Stmts=[]), Case@1-1:29-40#-(Cond=Lnumber@1-1:34-34#-(Value="2"), Stmts=[Expression@1-1:37-40#0(Expr=FunctionCall@1-1:37-39#0(Function=Name@1-1:37-37#-(Parts=[NamePart@1-1:37-37#-(Value="f")]), Arguments=[]))]), Default@1-1:42-49#-(Stmts=[])]))"},
       {R"(<?php foreach ($a as list($x)) ;)",
        R"(Foreach@1-1:7-32#-(ByRef=false, Expr=Variable@1-1:16-17#-(VarName=Identifier@1-1:16-17#-(Value="$a")), Key=nil, Variable=List@1-1:22-29#-(Items=[ArrayItem@1-1:27-28#0(ByRef=false, Key=nil, Val=Variable@1-1:27-28#-(VarName=Identifier@1-1:27-28#-(Value="$x")))]), Stmt=Nop@1-1:32-32#-()))"},
       {R"(<?php foreach ($a as [$x]) ;)",

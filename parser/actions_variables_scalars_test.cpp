@@ -108,6 +108,11 @@ TEST(VariableActions, OffsetsAndFetches) {
       // A name between braces ends the fetch at the '}'; the name keeps its span.
       {"$a->{'b'};", "PropertyFetch@1-1:7-15#0(Variable=" + Var("$a", 7) +
                          ", Property=" + Tok("String", "'b'", 12) + ")"},
+      {"$a->{($b)};", "PropertyFetch@1-1:7-16#0(Variable=" + Var("$a", 7) + ", Property=" +
+                          Var("$b", 13) + ")"},
+      {"$a->{$b}->c;", "PropertyFetch@1-1:7-17#0(Variable=PropertyFetch@1-1:7-14#0(Variable=" +
+                           Var("$a", 7) + ", Property=" + Var("$b", 12) +
+                           "), Property=Identifier@1-1:17-17#-(Value=\"c\"))"},
       // A fetch on a parenthesised operand starts at the '(' and takes its
       // comments; the operand keeps its own span.
       {"/*c*/($a)->b;", "PropertyFetch@1-1:12-18#1(Variable=" + Var("$a", 13) +
@@ -356,10 +361,28 @@ TEST(StringActions, HeredocAndNowdocBodies) {
   });
 }
 
+// The comments written before an interpolated string, a heredoc, a nowdoc
+// or a backquoted command go to the node built for it.
+TEST(StringActions, CommentsBeforeTheOpening) {
+  ExpectTrees({
+      {"/*c*/\"a $b\";", "Encapsed@1-1:12-17#1(Parts=[" + Tok("EncapsedStringPart", "a ", 13) +
+                            ", " + Var("$b", 15) + "])"},
+      {"/*c*/<<<EOT\n$a\nEOT;\n", "Encapsed@1-3:12-24#1(Parts=[Variable@2-2:19-20#-(VarName=Identifier@2-2:"
+                                    "19-20#-(Value=\"$a\")), EncapsedStringPart@2-3:21-21#-(Value="
+                                    "\"\\n\")])"},
+      {"/*c*/<<<EOT\nx\nEOT;\n", "String@1-3:12-23#1(Value=\"x\\n\")"},
+      {"/*c*/<<<'EOT'\nx\nEOT;\n", "String@1-3:12-25#1(Value=\"x\\n\")"},
+      {"/*c*/<<<EOT\nEOT;\n", "Encapsed@1-2:12-21#1(Parts=-)"},
+      {"/*c*/`ls $d`;", "ShellExec@1-1:12-18#1(Parts=[" + Tok("EncapsedStringPart", "ls ", 13) +
+                         ", " + Var("$d", 16) + "])"},
+  });
+}
+
 TEST(StringActions, BackquotedCommands) {
   ExpectTrees({
       {"``;", "ShellExec@1-1:7-8#-(Parts=[])"},
-      // A plain command's one part is built bare: no span, no comments.
+      // A plain command's one part has its token's span, as the parts of an
+      // interpolated one have.
       {"`ls`;", "ShellExec@1-1:7-10#-(Parts=[EncapsedStringPart@1-1:8-9#-(Value=\"ls\")])"},
       {"`ls $a`;", "ShellExec@1-1:7-13#-(Parts=[" + Tok("EncapsedStringPart", "ls ", 8) + ", " +
                        Var("$a", 11) + "])"},
