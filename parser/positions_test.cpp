@@ -36,6 +36,10 @@ struct Fixture {
   GrammarList ab = Grammar({a, b});
   GrammarList empty = Grammar({});
   GrammarList absent;
+  // `a` and no node as grammar values written in brackets (one column
+  // wider than `a` on each side).
+  NodeValue bracketedA{a, Brackets{2, 3, 9, 21, nullptr}};
+  NodeValue bracketedNone{nullptr, Brackets{2, 3, 9, 21, nullptr}};
 };
 
 struct BuilderCase {
@@ -73,6 +77,26 @@ INSTANTIATE_TEST_SUITE_P(
         BuilderCase{"NodeListAbsent",
                     [](const Fixture& f) { return NewNodeListPosition(f.absent); },
                     {-1, -1, -1, -1}},
+        // A value written in brackets starts and ends with them, whether it
+        // holds a node or not; the same node as a plain node does not.
+        BuilderCase{"NodeBracketed",
+                    [](const Fixture& f) { return NewNodePosition(f.bracketedA); },
+                    {2, 3, 9, 21}},
+        BuilderCase{"NodeOfBracketedValuesNode",
+                    [](const Fixture& f) { return NewNodePosition(f.bracketedA.Node()); },
+                    {2, 3, 10, 20}},
+        BuilderCase{"NodesBracketedFirst",
+                    [](const Fixture& f) { return NewNodesPosition(f.bracketedA, f.b); },
+                    {2, 6, 9, 50}},
+        BuilderCase{"TokenNodeBracketedLast",
+                    [](const Fixture& f) { return NewTokenNodePosition(f.t, f.bracketedA); },
+                    {1, 3, 1, 21}},
+        BuilderCase{"TokenNodeBracketedNoNode",
+                    [](const Fixture& f) { return NewTokenNodePosition(f.t, f.bracketedNone); },
+                    {1, 3, 1, 21}},
+        BuilderCase{"NodeTokenBracketedFirst",
+                    [](const Fixture& f) { return NewNodeTokenPosition(f.bracketedA, f.u); },
+                    {2, 8, 9, 61}},
         BuilderCase{"NodeListFirstWithoutPosition",
                     [](const Fixture& f) {
                       return NewNodeListPosition(Grammar({f.bare, f.a, f.b}));
