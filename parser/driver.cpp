@@ -134,8 +134,12 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
   int top = -1;
   Clear(0, 0);
   const bool tracing = ctx.debug > 0;
-  auto trace = [&](const char* what, int n) {
-    std::cout << yyStatname(state) << ' ' << what << ' ' << n << '\n';
+  // One line per token read, shift and reduction; a reduction names its
+  // rule by number and by production.
+  auto trace = [&](const char* what, int n, const char* production = nullptr) {
+    std::cout << yyStatname(state) << ' ' << what << ' ' << n;
+    if (production != nullptr) std::cout << " (" << production << ')';
+    std::cout << '\n';
   };
   auto finish = [&](int result) {
     char_ = -1;
@@ -184,7 +188,7 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
     if (n == 0) Reserve(top + 1);
     yySymType* values = slots_ + top + 1;
     state = Goto(slots_[top].yys, t::yyR1[rule]);
-    if (tracing) trace("reduces by", rule);
+    if (tracing) trace("reduces by", rule, t::yyRuleText[rule]);
     yyReduceAction(rule, values, ctx);
     if (n > 1) Clear(top + 2, top + n);
   }

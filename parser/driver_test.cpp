@@ -173,6 +173,8 @@ TEST(Driver, ReadsALookaheadOnlyWhereTheStateNeedsOne) {
   std::vector<std::string> trace = Trace({T_ECHO, T_LNUMBER, ';'});
   ASSERT_GE(trace.size(), 3u);
   EXPECT_EQ(trace[0].rfind("reduces by", 0), 0u) << trace[0];
+  // A reduction names its production after its number.
+  EXPECT_EQ(trace[0].substr(trace[0].find(" (")), " (top_level_stmt_list:)") << trace[0];
   EXPECT_EQ(trace[1].rfind("reads", 0), 0u) << trace[1];
   size_t semicolon = 0, end = 0;
   for (size_t i = 0; i < trace.size(); ++i) {

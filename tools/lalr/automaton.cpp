@@ -342,6 +342,8 @@ std::string ItemText(const Grammar& g, const Item& it) {
   return out;
 }
 
+std::string RuleText(const Grammar& g, int rule) { return ItemText(g, {rule, -1}); }
+
 std::string Dump(const Automaton& a) {
   const Grammar& g = *a.grammar;
   std::ostringstream out;
@@ -360,11 +362,12 @@ std::string Dump(const Automaton& a) {
     for (auto [x, target] : st.gotos) out << "goto " << g.symbols[x].name << ' ' << target << '\n';
     for (int t = 0; t < g.nTerminals; ++t) {
       const Action& act = st.explicitActions[t];
-      if (act.kind == Action::Reduce) out << "reduce " << g.symbols[t].name << ' ' << act.target << '\n';
+      if (act.kind == Action::Reduce)
+        out << "reduce " << g.symbols[t].name << ' ' << act.target << "  " << RuleText(g, act.target) << '\n';
       if (st.actions[t].kind == Action::Error) out << "error " << g.symbols[t].name << '\n';
       if (act.kind == Action::Accept) out << "accept " << g.symbols[t].name << '\n';
     }
-    if (st.defaultRule >= 0) out << "default " << st.defaultRule << '\n';
+    if (st.defaultRule >= 0) out << "default " << st.defaultRule << "  " << RuleText(g, st.defaultRule) << '\n';
   }
   return out.str();
 }

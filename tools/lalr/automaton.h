@@ -63,12 +63,16 @@ struct Automaton {
 Automaton Build(const Grammar& g);
 
 // One line per state and entry, in a form that does not depend on the
-// table encoding; used to compare with other generators.
+// table encoding; used to compare with other generators. A reduction and
+// a default name their rule by number, then by its production.
 std::string Dump(const Automaton& a);
 
 // Human-readable conflict report, one line per conflict.
 std::string ConflictReport(const Automaton& a);
 
 std::string ItemText(const Grammar& g, const Item& it);
+
+// The production of `rule` as written: "lhs: rhs ...".
+std::string RuleText(const Grammar& g, int rule);
 
 }  // namespace lalr

@@ -265,6 +265,8 @@ Output Emit(const Automaton& a, const Tables& t, const EmitOptions& o) {
     << "// Per rule: its left side's nonterminal number and its length.\n"
     << "extern const int16_t yyR1[kRules];\n"
     << "extern const uint8_t yyR2[kRules];\n"
+    << "// Per rule: its production as written, \"lhs: rhs ...\".\n"
+    << "extern const char* const yyRuleText[kRules];\n"
     << "// Token names, of internal number i at index i - 1.\n"
     << "extern const char* const yyToknames[kTokens];\n"
     << "// Code translation: codes 0 to 127 by yyTok1, kTok2Base and up by\n"
@@ -299,6 +301,9 @@ Output Emit(const Automaton& a, const Tables& t, const EmitOptions& o) {
   }
   Array(c, "int16_t", "yyR1", ruleLhs);
   Array(c, "uint8_t", "yyR2", ruleLength);
+  c << "const char* const yyRuleText[" << g.rules.size() << "] = {\n";
+  for (size_t r = 0; r < g.rules.size(); ++r) c << "    " << Quote(RuleText(g, static_cast<int>(r))) << ",\n";
+  c << "};\n\n";
   c << "const char* const yyToknames[" << nT << "] = {\n";
   for (int i = 0; i < nT; ++i) c << "    " << Quote(g.symbols[i].name) << ",\n";
   c << "};\n\n";

@@ -244,6 +244,10 @@ y: 'w' ;
   EXPECT_EQ(st.explicitActions[Sym(g, "'p'")], (Action{Action::Reduce, 5}));
   EXPECT_EQ(st.explicitActions[Sym(g, "'q'")].kind, Action::None);
   EXPECT_EQ(a.states[0].defaultRule, -1);
+  // The dump names each reduction's production after its number.
+  const std::string dump = Dump(a);
+  EXPECT_NE(dump.find("\ndefault 6  y: 'w'\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\nreduce 'p' 5  x: 'w'\n"), std::string::npos) << dump;
   // A wrong token in a state with a default is found only after reducing.
   EXPECT_EQ(Parse(a, Split("'w' 'z'")), "error at 1");
 }
