@@ -167,6 +167,10 @@ TEST(StatementActions, Comments) {
        R"(Switch@1-1:13-55#1(token=tok"switch", Cond=Lnumber@1-1:21-21#-(Value="1"), cases=[Case@1-1:32-38#1(Cond=Lnumber@1-1:37-37#-(Value="1"), Stmts=[]), Default@1-1:46-53#1(Stmts=[])]))"},
       {R"(<?php foreach ($a as /*a*/ &$v) ; foreach ($a as /*b*/ [$x]) ;)",
        R"(Foreach@1-1:7-33#-(ByRef=true, Expr=Variable@1-1:16-17#-(VarName=Identifier@1-1:16-17#-(Value="$a")), Key=nil, Variable=Variable@1-1:29-30#1(VarName=Identifier@1-1:29-30#-(Value="$v")), Stmt=Nop@1-1:33-33#-()), Foreach@1-1:35-62#-(ByRef=false, Expr=Variable@1-1:44-45#-(VarName=Identifier@1-1:44-45#-(Value="$a")), Key=nil, Variable=ShortList@1-1:56-59#1(Items=[ArrayItem@1-1:57-58#0(ByRef=false, Key=nil, Val=Variable@1-1:57-58#-(VarName=Identifier@1-1:57-58#-(Value="$x")))]), Stmt=Nop@1-1:62-62#-()))"},
+      // The '&' of a by-reference value target gives its comments to the
+      // target, before the target's own.
+      {R"(<?php foreach ($a as /*a*/ & /*b*/ $v) ;)",
+       R"(Foreach@1-1:7-40#-(ByRef=true, Expr=Variable@1-1:16-17#-(VarName=Identifier@1-1:16-17#-(Value="$a")), Key=nil, Variable=Variable@1-1:36-37#2(VarName=Identifier@1-1:36-37#1(Value="$v")), Stmt=Nop@1-1:40-40#-()))"},
   });
 }
 
