@@ -58,7 +58,8 @@ class NodeValue {
  public:
   NodeValue() = default;
   NodeValue(node::NodePtr n) : node_(std::move(n)) {}  // NOLINT: reads as a node
-  NodeValue(node::NodePtr n, const Brackets& b) : node_(std::move(n)), bracketed_(true), brackets_(b) {}
+  NodeValue(node::NodePtr n, const Brackets& b)
+      : node_(std::move(n)), bracketed_(true), brackets_(b) {}
 
   NodeValue& operator=(node::NodePtr n) {
     node_ = std::move(n);

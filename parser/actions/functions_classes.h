@@ -23,10 +23,12 @@ inline NodePtr DeclaredParameter(const NodePtr& type, const BoolWithToken& byRef
   NodePtr param =
       NewParameter(type, SimpleVariable(var), defaultValue.node, byRef.value, variadic.value);
   if (type) {
-    return defaultValue.node ? SpanNodes(param, type, defaultValue) : SpanNodeToken(param, type, var);
+    return defaultValue.node ? SpanNodes(param, type, defaultValue)
+                             : SpanNodeToken(param, type, var);
   }
   const token::Token& first = byRef.value ? byRef.token : variadic.value ? variadic.token : var;
-  return defaultValue.node ? SpanTokenNode(param, first, defaultValue) : SpanTokens(param, first, var);
+  return defaultValue.node ? SpanTokenNode(param, first, defaultValue)
+                           : SpanTokens(param, first, var);
 }
 
 // "function &(...) use (...): type {...}", `first` being `function` or the
