@@ -206,8 +206,16 @@ TEST(LexerTest, Numbers) {
   const std::string ones63(63, '1');
   expectCases(
       {
-          {std::string(19, '9'), {{T_LNUMBER, std::string(19, '9')}}},
-          {std::string(19, '0') + "1", {{T_DNUMBER, std::string(19, '0') + "1"}}},
+          // An integer is T_LNUMBER while it fits in a signed 64-bit integer,
+          // whatever the number of its digits; a leading zero makes it octal.
+          {"9223372036854775807", {{T_LNUMBER, "9223372036854775807"}}},
+          {"9223372036854775808", {{T_DNUMBER, "9223372036854775808"}}},
+          {std::string(19, '9'), {{T_DNUMBER, std::string(19, '9')}}},
+          {"1" + std::string(30, '0'), {{T_DNUMBER, "1" + std::string(30, '0')}}},
+          {std::string(19, '0') + "1", {{T_LNUMBER, std::string(19, '0') + "1"}}},
+          {"0" + std::string(21, '7'), {{T_LNUMBER, "0" + std::string(21, '7')}}},
+          {"01" + std::string(21, '0'), {{T_DNUMBER, "01" + std::string(21, '0')}}},
+          {"0 00", {{T_LNUMBER, "0"}, {T_LNUMBER, "00"}}},
           {"0x7" + std::string(15, 'F'), {{T_LNUMBER, "0x7" + std::string(15, 'F')}}},
           {"0X8" + std::string(15, '0'), {{T_DNUMBER, "0X8" + std::string(15, '0')}}},
           {"0xa" + std::string(15, '0'), {{T_DNUMBER, "0xa" + std::string(15, '0')}}},

@@ -242,9 +242,10 @@ int Lexer::Lex(yySymType& lval) {
           WS+ { cur = skipSpace(tok); goto inCode; }
           "?>" ("\n" | "\r" | "\r\n")? { begin(StartInitial); TOKEN(';'); }
           DNUM | EXP { WORD(T_DNUMBER); }
-          BNUM { WORD(binaryCode(tok, cur)); }
-          LNUM { WORD(decimalCode(tok, cur)); }
-          HNUM { WORD(hexCode(tok, cur)); }
+          BNUM { WORD(integerCode(tok + 2, cur, 2)); }
+          // A leading zero makes the number octal.
+          LNUM { WORD(integerCode(tok, cur, *tok == '0' ? 8 : 10)); }
+          HNUM { WORD(integerCode(tok + 2, cur, 16)); }
 
           // "from" must be followed by a character that cannot continue a
           // name; that character is not part of the token.
