@@ -33,9 +33,13 @@ TEST(LexerTest, InlineTextAndTags) {
           // White space before other text belongs to the inline text.
           {"\n  Hi<?=$a?>\nX",
            {{T_INLINE_HTML, "\n  Hi"}, {T_ECHO, "<?="}, {T_VARIABLE, "$a"}, {';', "?>\n"}, {T_INLINE_HTML, "X"}}},
-          // Pure white space before an opening tag or the end gives nothing.
-          {"  \n<?php $a", {{T_VARIABLE, "$a"}}},
-          {"<?php ?>\n \t\n<?php $a ?>  ", {{';', "?>\n"}, {T_VARIABLE, "$a"}, {';', "?>"}}},
+          // White space alone is inline text too; the one line end right
+          // after "?>" belongs to the closing tag.
+          {"  \n<?php $a", {{T_INLINE_HTML, "  \n"}, {T_VARIABLE, "$a"}}},
+          {"<?php ?>\n \t\n<?php $a ?>  ",
+           {{';', "?>\n"}, {T_INLINE_HTML, " \t\n"}, {T_VARIABLE, "$a"}, {';', "?>"}, {T_INLINE_HTML, "  "}}},
+          {"<?php ?>\n\n<?php ?>\r\n\r\n", {{';', "?>\n"}, {T_INLINE_HTML, "\n"}, {';', "?>\r\n"}, {T_INLINE_HTML, "\r\n"}}},
+          {"<?php ?>\n<?php ?>\r\n", {{';', "?>\n"}, {';', "?>\r\n"}}},
           {"<?php ?>\n\n<p>", {{';', "?>\n"}, {T_INLINE_HTML, "\n<p>"}}},
           {"a<<?", {{T_INLINE_HTML, "a<"}}},
           {"x<?xml y", {{T_INLINE_HTML, "x"}, {T_STRING, "xml"}, {T_STRING, "y"}}},
@@ -63,6 +67,8 @@ TEST(LexerTest, PositionsAndLines) {
   // The first byte of a name's last character is its end.
   EXPECT_EQ(placed("$caf\xC3\xA9 $b", StartCode),
             (std::vector<Placed>{{T_VARIABLE, "$caf\xC3\xA9", 1, 1, 1, 5}, {T_VARIABLE, "$b", 1, 1, 8, 9}}));
+  EXPECT_EQ(placed("\n\r\n<?php $a"),
+            (std::vector<Placed>{{T_INLINE_HTML, "\n\r\n", 1, 3, 1, 3}, {T_VARIABLE, "$a", 3, 3, 10, 11}}));
   // A byte-order mark that opens the source is skipped but counted.
   EXPECT_EQ(placed("\xEF\xBB\xBF<?php $a"), (std::vector<Placed>{{T_VARIABLE, "$a", 1, 1, 10, 11}}));
 }

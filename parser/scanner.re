@@ -211,17 +211,9 @@ int Lexer::Lex(yySymType& lval) {
     tok = cur;
     switch (stateStack_.back()) {
       case StartInitial:
+        // All text up to an opening tag is inline text, white space alone
+        // too: PHP prints it.
         /*!local:re2c
-          WS+ {
-            // White space before an opening tag or the end of the input is
-            // skipped; before other text it belongs to that text.
-            if (cur == lim_ || (cur[0] == '<' && cur[1] == '?')) {
-              skipToken(tok, cur);
-              continue;
-            }
-            cur = inlineTextEnd(tok);
-            BARE(T_INLINE_HTML);
-          }
           "<?" 'php' ([ \t\n] | "\r" "\n"?) { begin(StartCode); skipToken(tok, cur); goto inCode; }
           "<?" { begin(StartCode); skipToken(tok, cur); goto inCode; }
           "<?=" { begin(StartCode); TOKEN(T_ECHO); }
