@@ -429,7 +429,10 @@ int Lexer::Lex(yySymType& lval) {
             WORD(T_STRING);
           }
           "[" { pushState(StartVarOffset); WORD('['); }
-          "\x00" { goto endVariable; }
+          "\x00" {
+            if (tok == lim_) END_OF_INPUT;
+            goto endVariable;
+          }
           * { goto endVariable; }
         */
       endVariable:
@@ -472,7 +475,10 @@ int Lexer::Lex(yySymType& lval) {
             pushState(StartCode);
             BARE(T_STRING_VARNAME);
           }
-          "\x00" { goto expression; }
+          "\x00" {
+            if (tok == lim_) END_OF_INPUT;
+            goto expression;
+          }
           * { goto expression; }
         */
       expression:
