@@ -1,5 +1,5 @@
 // The name and scalar kinds: attributes, kinds kept through the setters, and
-// the walk departures of Encapsed.
+// the walks of names and Encapsed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,16 +80,16 @@ TEST(NameKinds, AbsentAndEmptyPartsWalkDifferently) {
   EXPECT_EQ(absent.calls.size(), 2u);
 }
 
-TEST(Encapsed, WalkNeverLeavesTheEncapsedItself) {
+TEST(Encapsed, WalkLeavesTheEncapsedLikeEveryKind) {
   const std::string enc = K(*scalar::NewEncapsed(nullptr));
   const std::string part = K(*scalar::NewEncapsedStringPart(""));
   Recorder r;
   scalar::NewEncapsed(MakeList({scalar::NewEncapsedStringPart("a"), nullptr}))->Walk(r);
   EXPECT_EQ(r.calls, (std::vector<std::string>{"enter " + enc, "key Parts", "enter " + part,
-                                               "leave " + part}));
+                                               "leave " + part, "leave " + enc}));
   Recorder absent;
   scalar::NewEncapsed(nullptr)->Walk(absent);
-  EXPECT_EQ(absent.calls, (std::vector<std::string>{"enter " + enc}));
+  EXPECT_EQ(absent.calls, (std::vector<std::string>{"enter " + enc, "leave " + enc}));
   EXPECT_FALSE(scalar::NewEncapsed(nullptr)->Attributes().has_value());
 }
 

@@ -50,7 +50,7 @@ void Node::Walk(Visitor& visitor) const {
       const Node* n = top.node;
       Visitor* v = top.visitor;
       stack.pop_back();
-      if (n->WalkLeaves()) v->LeaveNode(*n);
+      v->LeaveNode(*n);
       continue;
     }
     ++top.field;

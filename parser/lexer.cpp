@@ -339,23 +339,18 @@ bool Lexer::heredocOpening(const char* tok, const char* cur) {
   return true;
 }
 
-int Lexer::decimalCode(const char* b, const char* e) {
-  return e - b < 20 ? T_LNUMBER : T_DNUMBER;
-}
-
-int Lexer::binaryCode(const char* b, const char* e) {
-  b += 2;
-  while (b < e && *b == '0') ++b;
-  return e - b < 64 ? T_LNUMBER : T_DNUMBER;
-}
-
-int Lexer::hexCode(const char* b, const char* e) {
-  b += 2;
-  while (b < e && *b == '0') ++b;
-  const auto digits = e - b;
-  if (digits < 16) return T_LNUMBER;
-  if (digits == 16 && *b >= '0' && *b <= '7') return T_LNUMBER;
-  return T_DNUMBER;
+int Lexer::integerCode(const char* b, const char* e, unsigned base) {
+  // PHP rejects the digits 8 and 9 in an octal number; they count with their
+  // own values here, so the kind still follows the number's size.
+  constexpr uint64_t kMax = INT64_MAX;
+  uint64_t value = 0;
+  for (; b < e; ++b) {
+    const auto c = static_cast<unsigned char>(*b);
+    const unsigned digit = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+    if (value > (kMax - digit) / base) return T_DNUMBER;
+    value = value * base + digit;
+  }
+  return T_LNUMBER;
 }
 
 std::unique_ptr<Lexer> newLexer(std::istream& src, std::string_view fName) {

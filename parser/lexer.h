@@ -167,9 +167,9 @@ class Lexer final : public yyLexer {
   bool heredocOpening(const char* tok, const char* cur);
 
   static int keywordCode(const char* b, const char* e);
-  static int decimalCode(const char* b, const char* e);
-  static int binaryCode(const char* b, const char* e);
-  static int hexCode(const char* b, const char* e);
+  // T_LNUMBER when the digits [b, e) in `base` (2, 8, 10 or 16) stand for
+  // a value that fits in a signed 64-bit integer, else T_DNUMBER.
+  static int integerCode(const char* b, const char* e, unsigned base);
 
   Source src_;
   const char* base_;  // first byte of the source

@@ -120,6 +120,9 @@ TEST(LexerStringsTest, Backquotes) {
       {"`ls $d`", {{'`', "`"}, {kEncapsed, "ls "}, {T_VARIABLE, "$d"}, {'`', "`"}}},
       {"`ls`", {{'`', "`"}, {kEncapsed, "ls"}, {'`', "`"}}},
       {"``", {{'`', "`"}, {'`', "`"}}},
+      // Text cut off by the end of the input keeps what was written.
+      {"`ab", {{'`', "`"}, {kEncapsed, "ab"}}},
+      {"`a $c d", {{'`', "`"}, {kEncapsed, "a "}, {T_VARIABLE, "$c"}, {kEncapsed, " d"}}},
       {"`a \"b\" \\` {$c}`",
        {{'`', "`"}, {kEncapsed, "a \"b\" \\` "}, {T_CURLY_OPEN, "{"}, {T_VARIABLE, "$c"}, {'}', "}"}, {'`', "`"}}},
   });
@@ -176,8 +179,35 @@ TEST(LexerStringsTest, Heredocs) {
        {start, {kEncapsed, std::string("\xE2\x82\xAC\0\xFF\n", 6)}, end, semi}},
       // A body that never closes runs to the end.
       {"<<<A\nx\n", {start, {kEncapsed, "x\n"}}},
+      {"<<<A\nx $b y", {start, {kEncapsed, "x "}, {T_VARIABLE, "$b"}, {kEncapsed, " y"}}},
       {"<<<'A'\nx\nA ;\n", {{T_START_HEREDOC, "<<<'A'\n"}, {kEncapsed, "x\nA ;\n"}}},
   });
+}
+
+TEST(LexerStringsTest, EndOfInputInsideAnInterpolation) {
+  // The end of the input leaves the start conditions as they are.
+  struct StackCase {
+    std::string src;
+    std::vector<CodeText> want;
+    std::vector<int> stack;
+  };
+  const std::vector<StackCase> cases = {
+      {"\"a $b", {{'"', "\""}, {kEncapsed, "a "}, {T_VARIABLE, "$b"}},
+       {StartCode, StartDoubleQuotes, StartVarInString}},
+      {"`a $c", {{'`', "`"}, {kEncapsed, "a "}, {T_VARIABLE, "$c"}}, {StartBackquote, StartVarInString}},
+      {"<<<A\n$d", {{T_START_HEREDOC, "<<<A\n"}, {T_VARIABLE, "$d"}}, {StartHeredocBody, StartVarInString}},
+      {"\"${", {{'"', "\""}, {T_DOLLAR_OPEN_CURLY_BRACES, "${"}}, {StartCode, StartDoubleQuotes, StartVarNameLookup}},
+      {"\"$a[", {{'"', "\""}, {T_VARIABLE, "$a"}, {'[', "["}},
+       {StartCode, StartDoubleQuotes, StartVarInString, StartVarOffset}},
+      {"\"$a->", {{'"', "\""}, {T_VARIABLE, "$a"}, {kEncapsed, "->"}}, {StartCode, StartDoubleQuotes}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("source: " + c.src);
+    auto lx = newLexer(c.src, "test.php");
+    lx->begin(StartCode);
+    EXPECT_EQ(testing::codesAndTexts(lexAll(*lx)), c.want);
+    EXPECT_EQ(lx->stateStack(), c.stack);
+  }
 }
 
 TEST(LexerStringsTest, NestedHeredocs) {

@@ -33,9 +33,13 @@ TEST(LexerTest, InlineTextAndTags) {
           // White space before other text belongs to the inline text.
           {"\n  Hi<?=$a?>\nX",
            {{T_INLINE_HTML, "\n  Hi"}, {T_ECHO, "<?="}, {T_VARIABLE, "$a"}, {';', "?>\n"}, {T_INLINE_HTML, "X"}}},
-          // Pure white space before an opening tag or the end gives nothing.
-          {"  \n<?php $a", {{T_VARIABLE, "$a"}}},
-          {"<?php ?>\n \t\n<?php $a ?>  ", {{';', "?>\n"}, {T_VARIABLE, "$a"}, {';', "?>"}}},
+          // White space alone is inline text too; the one line end right
+          // after "?>" belongs to the closing tag.
+          {"  \n<?php $a", {{T_INLINE_HTML, "  \n"}, {T_VARIABLE, "$a"}}},
+          {"<?php ?>\n \t\n<?php $a ?>  ",
+           {{';', "?>\n"}, {T_INLINE_HTML, " \t\n"}, {T_VARIABLE, "$a"}, {';', "?>"}, {T_INLINE_HTML, "  "}}},
+          {"<?php ?>\n\n<?php ?>\r\n\r\n", {{';', "?>\n"}, {T_INLINE_HTML, "\n"}, {';', "?>\r\n"}, {T_INLINE_HTML, "\r\n"}}},
+          {"<?php ?>\n<?php ?>\r\n", {{';', "?>\n"}, {';', "?>\r\n"}}},
           {"<?php ?>\n\n<p>", {{';', "?>\n"}, {T_INLINE_HTML, "\n<p>"}}},
           {"a<<?", {{T_INLINE_HTML, "a<"}}},
           {"x<?xml y", {{T_INLINE_HTML, "x"}, {T_STRING, "xml"}, {T_STRING, "y"}}},
@@ -63,6 +67,8 @@ TEST(LexerTest, PositionsAndLines) {
   // The first byte of a name's last character is its end.
   EXPECT_EQ(placed("$caf\xC3\xA9 $b", StartCode),
             (std::vector<Placed>{{T_VARIABLE, "$caf\xC3\xA9", 1, 1, 1, 5}, {T_VARIABLE, "$b", 1, 1, 8, 9}}));
+  EXPECT_EQ(placed("\n\r\n<?php $a"),
+            (std::vector<Placed>{{T_INLINE_HTML, "\n\r\n", 1, 3, 1, 3}, {T_VARIABLE, "$a", 3, 3, 10, 11}}));
   // A byte-order mark that opens the source is skipped but counted.
   EXPECT_EQ(placed("\xEF\xBB\xBF<?php $a"), (std::vector<Placed>{{T_VARIABLE, "$a", 1, 1, 10, 11}}));
 }
@@ -206,8 +212,16 @@ TEST(LexerTest, Numbers) {
   const std::string ones63(63, '1');
   expectCases(
       {
-          {std::string(19, '9'), {{T_LNUMBER, std::string(19, '9')}}},
-          {std::string(19, '0') + "1", {{T_DNUMBER, std::string(19, '0') + "1"}}},
+          // An integer is T_LNUMBER while it fits in a signed 64-bit integer,
+          // whatever the number of its digits; a leading zero makes it octal.
+          {"9223372036854775807", {{T_LNUMBER, "9223372036854775807"}}},
+          {"9223372036854775808", {{T_DNUMBER, "9223372036854775808"}}},
+          {std::string(19, '9'), {{T_DNUMBER, std::string(19, '9')}}},
+          {"1" + std::string(30, '0'), {{T_DNUMBER, "1" + std::string(30, '0')}}},
+          {std::string(19, '0') + "1", {{T_LNUMBER, std::string(19, '0') + "1"}}},
+          {"0" + std::string(21, '7'), {{T_LNUMBER, "0" + std::string(21, '7')}}},
+          {"01" + std::string(21, '0'), {{T_DNUMBER, "01" + std::string(21, '0')}}},
+          {"0 00", {{T_LNUMBER, "0"}, {T_LNUMBER, "00"}}},
           {"0x7" + std::string(15, 'F'), {{T_LNUMBER, "0x7" + std::string(15, 'F')}}},
           {"0X8" + std::string(15, '0'), {{T_DNUMBER, "0X8" + std::string(15, '0')}}},
           {"0xa" + std::string(15, '0'), {{T_DNUMBER, "0xa" + std::string(15, '0')}}},

@@ -1,5 +1,5 @@
 // Parse over real source: syntax-error messages, the root after an error,
-// the status form, deep nesting.
+// the status form, deep nesting, white space outside the tags.
 #include "parser/parser.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "node/stmt/stmt_list.h"
+#include "test/support/sexp.h"
 
 namespace php::parser {
 namespace {
@@ -117,6 +118,27 @@ TEST(Parse, EachParseStartsAfresh) {
   if (empty.root->Position() == nullptr) GTEST_SKIP() << "the start rule's action is not in the grammar yet";
   EXPECT_EQ(StatementCount(empty.root), 0);
   EXPECT_EQ(*empty.root->Position(), (node::Position{-1, -1, -1, -1}));
+}
+
+TEST(Parse, WhiteSpaceOutsideTheTagsIsInlineHtml) {
+  // PHP prints white space before the first opening tag, between a closing
+  // and an opening tag and after the last closing tag, all but the one line
+  // end that directly follows "?>".
+  struct {
+    const char* src;
+    const char* root;
+  } cases[] = {
+      {"\n<?php ", R"(StmtList@1-2:1-1(Stmts=[InlineHtml@1-2:1-1#-(Value="\n")]))"},
+      {"<?php ?>\n\n<?php ", R"(StmtList@1-3:7-10(Stmts=[Nop@1-2:7-9#-(), InlineHtml@2-3:10-10#-(Value="\n")]))"},
+      {"<?php $a ?>\n \t",
+       R"(StmtList@1-2:7-14(Stmts=[Expression@1-2:7-12#0(Expr=Variable@1-1:7-8#-(VarName=Identifier@1-1:7-8#-(Value="$a"))), InlineHtml@2-2:13-14#-(Value=" \t")]))"},
+      {"<?php ?>\n<?php ", R"(StmtList@1-2:7-9(Stmts=[Nop@1-2:7-9#-()]))"},
+  };
+  for (const auto& c : cases) {
+    auto [r, err] = ParseCapturing(c.src);
+    ASSERT_TRUE(r.accepted) << c.src << ": " << r.message;
+    EXPECT_EQ(testsupport::Sexp(r.root), c.root) << c.src;
+  }
 }
 
 TEST(Parse, StreamAndTextFormsAgree) {

@@ -211,17 +211,9 @@ int Lexer::Lex(yySymType& lval) {
     tok = cur;
     switch (stateStack_.back()) {
       case StartInitial:
+        // All text up to an opening tag is inline text, white space alone
+        // too: PHP prints it.
         /*!local:re2c
-          WS+ {
-            // White space before an opening tag or the end of the input is
-            // skipped; before other text it belongs to that text.
-            if (cur == lim_ || (cur[0] == '<' && cur[1] == '?')) {
-              skipToken(tok, cur);
-              continue;
-            }
-            cur = inlineTextEnd(tok);
-            BARE(T_INLINE_HTML);
-          }
           "<?" 'php' ([ \t\n] | "\r" "\n"?) { begin(StartCode); skipToken(tok, cur); goto inCode; }
           "<?" { begin(StartCode); skipToken(tok, cur); goto inCode; }
           "<?=" { begin(StartCode); TOKEN(T_ECHO); }
@@ -242,9 +234,10 @@ int Lexer::Lex(yySymType& lval) {
           WS+ { cur = skipSpace(tok); goto inCode; }
           "?>" ("\n" | "\r" | "\r\n")? { begin(StartInitial); TOKEN(';'); }
           DNUM | EXP { WORD(T_DNUMBER); }
-          BNUM { WORD(binaryCode(tok, cur)); }
-          LNUM { WORD(decimalCode(tok, cur)); }
-          HNUM { WORD(hexCode(tok, cur)); }
+          BNUM { WORD(integerCode(tok + 2, cur, 2)); }
+          // A leading zero makes the number octal.
+          LNUM { WORD(integerCode(tok, cur, *tok == '0' ? 8 : 10)); }
+          HNUM { WORD(integerCode(tok + 2, cur, 16)); }
 
           // "from" must be followed by a character that cannot continue a
           // name; that character is not part of the token.
@@ -442,7 +435,10 @@ int Lexer::Lex(yySymType& lval) {
             WORD(T_STRING);
           }
           "[" { pushState(StartVarOffset); WORD('['); }
-          "\x00" { goto endVariable; }
+          "\x00" {
+            if (tok == lim_) END_OF_INPUT;
+            goto endVariable;
+          }
           * { goto endVariable; }
         */
       endVariable:
@@ -485,7 +481,10 @@ int Lexer::Lex(yySymType& lval) {
             pushState(StartCode);
             BARE(T_STRING_VARNAME);
           }
-          "\x00" { goto expression; }
+          "\x00" {
+            if (tok == lim_) END_OF_INPUT;
+            goto expression;
+          }
           * { goto expression; }
         */
       expression:

@@ -4,12 +4,11 @@
 namespace php::node::scalar {
 
 // A string or heredoc that interpolates: its literal pieces and the
-// interpolated expressions, in source order. Its walk never calls LeaveNode.
+// interpolated expressions, in source order.
 class Encapsed final : public Kind<Encapsed> {
  public:
   NodeList Parts;
   static constexpr auto Fields() { return std::tuple{Field("Parts", &Encapsed::Parts)}; }
-  static constexpr bool kWalkLeaves = false;
 };
 
 inline NodePtr NewEncapsed(NodeList Parts) {
