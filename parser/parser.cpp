@@ -48,8 +48,9 @@ ParseResult Run(std::unique_ptr<Lexer> lexer) {
   ctx.root = node::stmt::NewStmtList(node::MakeList({}));
   ctx.pendingDoc = &lexer->phpDocComment;
   MessageKeeper keeper(*lexer);
-  int result = yyParse(keeper, ctx);
-  return {std::move(ctx.root), result == 0, std::move(keeper.message())};
+  const int result = yyParse(keeper, ctx);
+  return {std::move(ctx.root), result == 0 && !lexer->readFailed(), std::move(keeper.message()),
+          lexer->takeMessages()};
 }
 
 }  // namespace
