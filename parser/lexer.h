@@ -59,17 +59,16 @@ class Lexer final : public yyLexer {
   Lexer& operator=(const Lexer&) = delete;
 
   // Writes `message` and a line feed to the standard error stream, and keeps
-  // it among `messages()`.
+  // it for takeMessages.
   void Error(const std::string& message) override;
 
   // Every message written through Error so far, in order: the lexer's own
   // (a byte-order mark after the start, a read error) and those that the
-  // parser passed to it.
-  const std::vector<std::string>& messages() const { return messages_; }
-  std::vector<std::string> takeMessages() { return std::move(messages_); }
+  // parser passed to it. The lexer keeps none of them after the call.
+  std::vector<std::string> takeMessages() { return std::exchange(messages_, {}); }
 
-  // Whether reading the source failed part-way: what was read is lexed, and
-  // the read error is reported when lexing reaches its end.
+  // Whether reading the source failed (before its end): what was read is
+  // lexed, and the read error is reported when lexing reaches its end.
   bool readFailed() const { return src_.readFailed(); }
 
   // Reads the next token. Returns a T_ code, the code of a one-character
