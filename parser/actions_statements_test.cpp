@@ -144,6 +144,41 @@ TEST(StatementActions, IfChains) {
   });
 }
 
+// Long chains, plain and colon form, with and without else: every branch in
+// source order with its own span, the head over the whole chain.
+TEST(StatementActions, LongIfChains) {
+  constexpr int kBranches = 2000;
+  const auto at = [](size_t b, size_t e) { return "@1-1:" + std::to_string(b) + "-" + std::to_string(e); };
+  const auto one = [&](size_t p) { return "Lnumber" + at(p, p) + "#-(Value=\"1\")"; };
+  const auto stmt = [&](size_t p) { return "Expression" + at(p, p + 1) + "#0(Expr=" + one(p) + ")"; };
+  const auto body = [&](size_t p) { return "StmtList" + at(p, p + 1) + "#-(Stmts=[" + stmt(p) + "])"; };
+  for (const bool alt : {false, true}) {
+    for (const bool withElse : {false, true}) {
+      SCOPED_TRACE(std::string(alt ? "colon form" : "plain form") + (withElse ? " with else" : ""));
+      std::string src = alt ? "<?php if (1): 1;" : "<?php if (1) 1;";
+      std::string branches;
+      for (int i = 0; i < kBranches; ++i) {
+        const size_t p = src.size() + 2;  // the branch's "elseif"
+        src += alt ? " elseif (1): 1;" : " elseif (1) 1;";
+        if (i > 0) branches += ", ";
+        branches += alt ? "AltElseIf" + at(p, p + 13) + "#-(Cond=" + one(p + 8) + ", Stmt=" + body(p + 12) + ")"
+                        : "ElseIf" + at(p, p + 12) + "#-(Cond=" + one(p + 8) + ", Stmt=" + stmt(p + 11) + ")";
+      }
+      std::string elseForm = "nil";
+      if (withElse) {
+        const size_t p = src.size() + 2;
+        src += alt ? " else: 1;" : " else 1;";
+        elseForm = alt ? "AltElse" + at(p, p + 7) + "#-(Stmt=" + body(p + 6) + ")"
+                       : "Else" + at(p, p + 6) + "#-(Stmt=" + stmt(p + 5) + ")";
+      }
+      if (alt) src += " endif;";
+      EXPECT_EQ(Statements(src), (alt ? "AltIf" : "If") + at(7, src.size()) + "#-(Cond=" + one(11) +
+                                     ", Stmt=" + (alt ? body(15) : stmt(14)) + ", ElseIf=[" + branches +
+                                     "], _else=" + elseForm + ")");
+    }
+  }
+}
+
 // Comments go to the node of the token they precede: the if, elseif and else
 // keywords, the ':' of an alternative branch (its StmtList), a goto's label,
 // a label's name, a static variable and its name, catch and finally; those

@@ -59,7 +59,10 @@ Lexer::Lexer(Source src)
   resetWatch();
 }
 
-void Lexer::Error(const std::string& message) { std::cerr << message << "\n"; }
+void Lexer::Error(const std::string& message) {
+  std::cerr << message << "\n";
+  messages_.push_back(message);
+}
 
 void Lexer::attachCollected(token::Token& out) {
   out.AttachComments(comment::MakeList(std::move(comments_)));
@@ -83,9 +86,17 @@ const char* Lexer::ungetN(const char* tok, const char* e, std::size_t n) const {
 
 int Lexer::endOfInput(yySymType& lval) {
   flushSkipped(lval.token);
-  const std::string message = src_.takeReadErrorMessage();
-  if (!message.empty()) Error(message);
+  reportReadError();
   return -1;
+}
+
+std::string Lexer::reportReadError() {
+  std::string message = src_.takeReadErrorMessage();
+  if (!message.empty()) {
+    Error(message);
+    readErrorMessage_ = message;
+  }
+  return readErrorMessage_;
 }
 
 int Lexer::rawCharacter(yySymType& lval, const char* tok, int& len) {
@@ -359,9 +370,14 @@ std::unique_ptr<Lexer> newLexer(std::istream& src, std::string_view fName) {
   std::string bytes;
   std::string readError;
   std::streambuf* sb = src.rdbuf();
+  if (sb == nullptr) {
+    readError = "read error: the input stream has no buffer";
+  } else if (src.fail()) {
+    readError = "read error: the input stream is in a failed state";
+  }
   try {
     char buf[1 << 16];
-    while (sb != nullptr) {
+    while (readError.empty()) {
       const std::streamsize avail = sb->in_avail();
       if (avail > 0) {
         const auto n = sb->sgetn(buf, std::min<std::streamsize>(avail, sizeof buf));
@@ -372,10 +388,12 @@ std::unique_ptr<Lexer> newLexer(std::istream& src, std::string_view fName) {
       }
     }
   } catch (const std::exception& e) {
-    readError = e.what();
+    readError = *e.what() != '\0' ? e.what() : "read error";
   } catch (...) {
     readError = "read error";
   }
+  // A buffer that reports its failure on the stream rather than by throwing.
+  if (readError.empty() && src.fail()) readError = "read error: the input stream failed";
   return std::make_unique<Lexer>(Source(std::move(bytes), fName, std::move(readError)));
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "comment/comment.h"
@@ -57,8 +58,22 @@ class Lexer final : public yyLexer {
   Lexer(const Lexer&) = delete;
   Lexer& operator=(const Lexer&) = delete;
 
-  // Writes `message` and a line feed to the standard error stream.
+  // Writes `message` and a line feed to the standard error stream, and keeps
+  // it for takeMessages.
   void Error(const std::string& message) override;
+
+  // Every message written through Error so far, in order: the lexer's own
+  // (a byte-order mark after the start, a read error) and those that the
+  // parser passed to it. The lexer keeps none of them after the call.
+  std::vector<std::string> takeMessages() { return std::exchange(messages_, {}); }
+
+  // Whether reading the source failed (before its end): what was read is
+  // lexed, and the read error is reported when lexing reaches its end.
+  bool readFailed() const { return src_.readFailed(); }
+  // Writes the read error's message if it has not been written yet (a
+  // syntax error can end the parse before the lexer reaches the end of what
+  // was read) and returns it; empty when the read did not fail.
+  std::string reportReadError();
 
   // Reads the next token. Returns a T_ code, the code of a one-character
   // token, the code point of a character that no rule takes (a raw
@@ -172,6 +187,8 @@ class Lexer final : public yyLexer {
   static int integerCode(const char* b, const char* e, unsigned base);
 
   Source src_;
+  std::vector<std::string> messages_;
+  std::string readErrorMessage_;
   const char* base_;  // first byte of the source
   const char* lim_;   // one past the last byte; *lim_ is a NUL
   const char* cur_;   // where the next token starts
@@ -195,8 +212,10 @@ class Lexer final : public yyLexer {
   std::size_t watch_ = 0;  // an offset; see afterWatch
 };
 
-// A new lexer over the whole of `src`, read at once. A read error is reported
-// through the lexer's Error when lexing reaches the end of what was read.
+// A new lexer over the whole of `src`, read at once through its buffer. A
+// read error (the buffer throws, the stream is or becomes bad or failed, or
+// it has no buffer) is reported through the lexer's Error when lexing reaches
+// the end of what was read.
 std::unique_ptr<Lexer> newLexer(std::istream& src, std::string_view fName);
 std::unique_ptr<Lexer> newLexer(std::string src, std::string_view fName);
 std::unique_ptr<Lexer> newLexer(std::string_view src, std::string_view fName);

@@ -58,24 +58,30 @@ const char* lastCharStart(const char* b, const char* e) {
 }
 
 Source::Source(std::string bytes, std::string_view fName, std::string readError)
-    : bytes_(std::move(bytes)), fName_(fName), readError_(std::move(readError)) {
+    : bytes_(std::move(bytes)),
+      fName_(fName),
+      readError_(std::move(readError)),
+      readFailed_(!readError_.empty()) {
   if (std::string_view(bytes_).substr(0, kBom.size()) == kBom) start_ = kBom.size();
   nextBom_ = std::string_view(bytes_).find(kBom, 1);
 }
 
-std::string Source::positionText(std::size_t offset) const {
+std::string Source::positionText(std::size_t offset) {
   offset = std::min(offset, bytes_.size());
-  const auto first = bytes_.begin();
-  const auto at = first + static_cast<std::ptrdiff_t>(offset);
-  const auto line = 1 + std::count(first, at, '\n');
-  std::size_t lineStart = 0;
-  if (offset > 0) {
-    const std::size_t nl = bytes_.rfind('\n', offset - 1);
-    if (nl != std::string::npos) lineStart = nl + 1;
+  if (offset < countedTo_) {
+    countedTo_ = 0;
+    countedLine_ = 1;
+    countedLineStart_ = 0;
   }
-  const std::size_t column = offset - lineStart + 1;
+  const std::string_view counted = std::string_view(bytes_).substr(countedTo_, offset - countedTo_);
+  countedLine_ += static_cast<std::size_t>(std::count(counted.begin(), counted.end(), '\n'));
+  if (const std::size_t nl = counted.rfind('\n'); nl != std::string_view::npos) {
+    countedLineStart_ = countedTo_ + nl + 1;
+  }
+  countedTo_ = offset;
+  const std::size_t column = offset - countedLineStart_ + 1;
   std::string text = fName_.empty() ? std::string() : fName_ + ":";
-  return text + std::to_string(line) + ":" + std::to_string(column);
+  return text + std::to_string(countedLine_) + ":" + std::to_string(column);
 }
 
 std::string Source::takeBomMessage(std::size_t offset) {

@@ -30,8 +30,10 @@ class Source {
   std::size_t start() const { return start_; }
 
   // "file:line:column" of the byte at `offset`; line and column count from
-  // 1, the column in bytes, lines by line feeds.
-  std::string positionText(std::size_t offset) const;
+  // 1, the column in bytes, lines by line feeds. The lines are counted on
+  // from the offset of the previous call, so that calls at growing offsets
+  // (the messages come in source order) cost the bytes between them.
+  std::string positionText(std::size_t offset);
 
   // The message for the next byte-order mark after the first byte whose
   // first byte lies before `offset`, or an empty text when there is none;
@@ -45,13 +47,22 @@ class Source {
   // The read error's message, once, when lexing has reached the end of what
   // was read; empty otherwise.
   std::string takeReadErrorMessage();
+  // Whether an error cut the reading short (whether or not its message has
+  // been taken).
+  bool readFailed() const { return readFailed_; }
 
  private:
   std::string bytes_;
   std::string fName_;
   std::string readError_;
+  bool readFailed_ = false;
   std::size_t start_ = 0;
   std::size_t nextBom_ = std::string::npos;
+  // Where positionText has counted to: the offset, its line and the offset
+  // of that line's first byte.
+  std::size_t countedTo_ = 0;
+  std::size_t countedLine_ = 1;
+  std::size_t countedLineStart_ = 0;
 };
 
 }  // namespace php::parser

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
+#include <vector>
 
 #include "node/stmt/stmt_list.h"
 #include "test/support/sexp.h"
@@ -139,6 +141,111 @@ TEST(Parse, WhiteSpaceOutsideTheTagsIsInlineHtml) {
     ASSERT_TRUE(r.accepted) << c.src << ": " << r.message;
     EXPECT_EQ(testsupport::Sexp(r.root), c.root) << c.src;
   }
+}
+
+// Every message goes to the standard error stream and into the result, in
+// the order written; only a syntax error fills `message`, and a byte-order
+// mark alone does not make the parse fail. The marks' lines count line feeds
+// only (not a lone carriage return), however many marks share a line.
+TEST(Parse, MessagesInOrder) {
+  const std::string bom = "\xEF\xBB\xBF";
+  std::string manyOnOneLine = "<?php\n\r";
+  std::vector<std::string> manyMessages;
+  for (int i = 0; i < 3; ++i) {
+    manyMessages.push_back("test.php:2:" + std::to_string(manyOnOneLine.size() - 4) +
+                           ": unicode (UTF-8) BOM in middle of file");
+    manyOnOneLine += "'" + bom + "';";
+  }
+  struct {
+    std::string src;
+    bool accepted;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"<?php echo 1;", true, {}},
+      {"<?php echo 1;\n$a = '" + bom + "'; ?>x\n" + bom,
+       true,
+       {"test.php:2:7: unicode (UTF-8) BOM in middle of file",
+        "test.php:3:1: unicode (UTF-8) BOM in middle of file"}},
+      {manyOnOneLine, true, manyMessages},
+      {"<?php echo '" + bom + "'", false,
+       {"test.php:1:13: unicode (UTF-8) BOM in middle of file",
+        "syntax error: unexpected $end, expecting ',' or ';'"}},
+  };
+  for (const auto& c : cases) {
+    auto [r, err] = ParseCapturing(c.src);
+    EXPECT_EQ(r.accepted, c.accepted) << c.src;
+    EXPECT_EQ(r.messages, c.messages) << c.src;
+    EXPECT_EQ(r.message, c.accepted ? "" : c.messages.back()) << c.src;
+    std::string written;
+    for (const auto& m : c.messages) written += m + "\n";
+    EXPECT_EQ(err, written) << c.src;
+  }
+}
+
+// A stream buffer that hands out `head`, then fails on the next read the way
+// `mode` says: by throwing, or by setting badbit on its stream.
+class FailingBuf : public std::streambuf {
+ public:
+  enum Mode { Throws, SetsBadbit };
+  FailingBuf(std::string head, Mode mode) : head_(std::move(head)), mode_(mode) {}
+  std::istream* stream = nullptr;
+
+ protected:
+  int_type underflow() override {
+    if (gptr() == nullptr) {
+      setg(head_.data(), head_.data(), head_.data() + head_.size());
+      return traits_type::to_int_type(head_[0]);
+    }
+    if (mode_ == Throws) throw std::runtime_error("disk on fire");
+    stream->setstate(std::ios_base::badbit);
+    return traits_type::eof();
+  }
+
+ private:
+  std::string head_;
+  Mode mode_;
+};
+
+// A stream that fails, part-way or before the first byte, makes the parse
+// fail with a message that says so, at the end of what was read; what was
+// read is parsed.
+TEST(Parse, ReadFailures) {
+  FailingBuf throwing("<?php echo 1;", FailingBuf::Throws);
+  FailingBuf settingBadbit("<?php echo 1;", FailingBuf::SetsBadbit);
+  std::istream throwingStream(&throwing), badbitStream(&settingBadbit), noBuffer(nullptr);
+  settingBadbit.stream = &badbitStream;
+  std::istringstream failedBefore("<?php echo 1;");
+  failedBefore.setstate(std::ios_base::failbit);
+  struct {
+    std::istream& in;
+    std::string message;
+    long statements;
+  } cases[] = {
+      {throwingStream, "f.php:1:14: disk on fire", 1},
+      {badbitStream, "f.php:1:14: read error: the input stream failed", 1},
+      {noBuffer, "f.php:1:1: read error: the input stream has no buffer", 0},
+      {failedBefore, "f.php:1:1: read error: the input stream is in a failed state", 0},
+  };
+  for (auto& c : cases) {
+    testing::internal::CaptureStderr();
+    ParseResult r = ParseWithStatus(c.in, "f.php");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(r.accepted) << c.message;
+    EXPECT_EQ(r.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(r.message, c.message);
+    EXPECT_EQ(err, c.message + "\n");
+    EXPECT_EQ(StatementCount(r.root), c.statements) << c.message;
+  }
+  // A syntax error before the end of what was read still leaves the read
+  // error reported, after it.
+  FailingBuf cutAfterError("<?php echo );", FailingBuf::Throws);
+  std::istream cutStream(&cutAfterError);
+  testing::internal::CaptureStderr();
+  ParseResult r = ParseWithStatus(cutStream, "f.php");
+  testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(r.accepted);
+  EXPECT_EQ(r.message, "syntax error: unexpected ')'");
+  EXPECT_EQ(r.messages, (std::vector<std::string>{r.message, "f.php:1:14: disk on fire"}));
 }
 
 TEST(Parse, StreamAndTextFormsAgree) {

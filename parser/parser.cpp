@@ -48,8 +48,11 @@ ParseResult Run(std::unique_ptr<Lexer> lexer) {
   ctx.root = node::stmt::NewStmtList(node::MakeList({}));
   ctx.pendingDoc = &lexer->phpDocComment;
   MessageKeeper keeper(*lexer);
-  int result = yyParse(keeper, ctx);
-  return {std::move(ctx.root), result == 0, std::move(keeper.message())};
+  const int result = yyParse(keeper, ctx);
+  const std::string readError = lexer->reportReadError();
+  std::string message = std::move(keeper.message());
+  if (message.empty()) message = readError;
+  return {std::move(ctx.root), result == 0 && readError.empty(), std::move(message), lexer->takeMessages()};
 }
 
 }  // namespace

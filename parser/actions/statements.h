@@ -47,15 +47,21 @@ inline NodePtr TryStmt(const token::Token& tryToken, const GrammarList& stmts,
   return finally ? SpanTokenNode(n, tryToken, finally) : SpanTokenList(n, tryToken, catches, close);
 }
 
-// The if head `head` (an If or an AltIf, by `K`) with one more elseif branch,
-// and with its else branch. The grammar only ever passes a head of kind `K`.
+// The if statement of kind `K` (If or AltIf) that closes an if chain under
+// construction: `chain` holds the head (condition and body) first, then the
+// elseif branches in source order, appended in place so that a branch costs
+// O(1). The head is copied once, with the branches as its else-if list
+// (absent when there are none) and `elseBranch` when it is not absent; its
+// comments and position stay the head's.
 template <class K>
-NodePtr WithElseIf(const NodePtr& head, NodePtr branch) {
-  return static_cast<const K&>(*head).AddElseIf(std::move(branch));
-}
-template <class K>
-NodePtr WithElse(const NodePtr& head, NodePtr branch) {
-  return static_cast<const K&>(*head).SetElse(std::move(branch));
+NodePtr IfFromChain(const GrammarList& chain, NodePtr elseBranch) {
+  NodePtr n = chain->front();
+  if (chain->size() > 1) {
+    n = CopyWith(static_cast<const K&>(*n), &K::ElseIf,
+                 MakeList(std::vector<NodePtr>(chain->begin() + 1, chain->end())));
+  }
+  if (elseBranch) n = static_cast<const K&>(*n).SetElse(std::move(elseBranch));
+  return n;
 }
 
 }  // namespace php::parser

@@ -235,7 +235,7 @@
 %type <node> static_operand array_or_string constant_ref access_base callee
 %type <node> invocable_variable static_property_access dynamic_class_ref
 %type <node> interpolated_variable interpolated_offset if_stmt alt_if_stmt
-%type <node> if_with_elseifs class_const_def alt_if_with_elseifs array_element
+%type <node> class_const_def array_element
 %type <node> opt_array_element isset_arg base_type opt_return_type
 %type <node> declared_type class_modifier member_modifier use_type
 %type <foreachVariable> foreach_value_target
@@ -253,6 +253,7 @@
 %type <list> class_member_list opt_parent_interfaces opt_implements
 %type <list> opt_member_modifiers property_modifiers member_modifier_list
 %type <list> qualified_name_list class_modifier_list
+%type <list> if_with_elseifs alt_if_with_elseifs
 %type <str> pending_doc
 
 %start script

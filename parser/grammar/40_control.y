@@ -51,25 +51,26 @@ case_label_end
     | ';'
     ;
 
-/* if, then its elseif branches. */
+/* if, then its elseif branches: the chain under construction (the if head
+   first), appended in place. */
 if_with_elseifs
-    : T_IF '(' full_expr ')' plain_stmt                     { $$ = SpanTokenNode(NewIf($3, $5), $1, $5); }
-    | if_with_elseifs T_ELSEIF '(' full_expr ')' plain_stmt { $$ = WithPosition(WithElseIf<If>($1, SpanTokenNode(NewElseIf($4, $6), $2, $6)), NewNodesPosition($1, $6)); }
+    : T_IF '(' full_expr ')' plain_stmt                     { $$ = NewGrammarList(SpanTokenNode(NewIf($3, $5), $1, $5)); }
+    | if_with_elseifs T_ELSEIF '(' full_expr ')' plain_stmt { $$ = Append($1, SpanTokenNode(NewElseIf($4, $6), $2, $6)); }
     ;
 
 /* An if without else is closed only when no elseif or else follows. */
 if_stmt
-    : if_with_elseifs %prec T_NOELSE
-    | if_with_elseifs T_ELSE plain_stmt                     { $$ = WithPosition(WithElse<If>($1, SpanTokenNode(NewElse($3), $2, $3)), NewNodesPosition($1, $3)); }
+    : if_with_elseifs %prec T_NOELSE                        { $$ = WithPosition(IfFromChain<If>($1, nullptr), NewNodesPosition($1->front(), $1->back())); }
+    | if_with_elseifs T_ELSE plain_stmt                     { $$ = WithPosition(IfFromChain<If>($1, SpanTokenNode(NewElse($3), $2, $3)), NewNodesPosition($1->front(), $3)); }
     ;
 
 /* The colon form: if (...): ... elseif (...): ... else: ... endif; */
 alt_if_with_elseifs
-    : T_IF '(' full_expr ')' ':' nested_stmt_list           { $$ = SpanTokenList(NewAltIf($3, BranchBody($5, $6)), $1, $6, $5); }
-    | alt_if_with_elseifs T_ELSEIF '(' full_expr ')' ':' nested_stmt_list { $$ = WithElseIf<AltIf>($1, SpanTokenList(NewAltElseIf($4, BranchBody($6, $7)), $2, $7, $6)); }
+    : T_IF '(' full_expr ')' ':' nested_stmt_list           { $$ = NewGrammarList(SpanTokenList(NewAltIf($3, BranchBody($5, $6)), $1, $6, $5)); }
+    | alt_if_with_elseifs T_ELSEIF '(' full_expr ')' ':' nested_stmt_list { $$ = Append($1, SpanTokenList(NewAltElseIf($4, BranchBody($6, $7)), $2, $7, $6)); }
     ;
 
 alt_if_stmt
-    : alt_if_with_elseifs T_ENDIF ';'                       { $$ = $1->SetPosition(NewNodeTokenPosition($1, $3)); }
-    | alt_if_with_elseifs T_ELSE ':' nested_stmt_list T_ENDIF ';' { $$ = WithPosition(WithElse<AltIf>($1, SpanTokenList(NewAltElse(BranchBody($3, $4)), $2, $4, $3)), NewNodeTokenPosition($1, $6)); }
+    : alt_if_with_elseifs T_ENDIF ';'                       { $$ = WithPosition(IfFromChain<AltIf>($1, nullptr), NewNodeTokenPosition($1->front(), $3)); }
+    | alt_if_with_elseifs T_ELSE ':' nested_stmt_list T_ENDIF ';' { $$ = WithPosition(IfFromChain<AltIf>($1, SpanTokenList(NewAltElse(BranchBody($3, $4)), $2, $4, $3)), NewNodeTokenPosition($1->front(), $6)); }
     ;

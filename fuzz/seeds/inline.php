@@ -1,0 +1,5 @@
+<html><?php if ($a): ?>
+  <b><?= $x ?></b>
+<?php endif ?>
+<? echo 1; ?>
+</html>
