@@ -1,15 +1,61 @@
 // Throughput of parsing the WordPress corpus: lexing, the automaton and the
-// grammar's actions, in bytes of source per second.
+// grammar's actions, in bytes of source per second; and the heap that the
+// trees of the whole corpus hold while they are all kept, per source byte.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
 
 #include "parser/parser.h"
 #include "test/support/corpus.h"
 
+// Every heap block of this program is counted by its usable size, so that
+// the bytes a set of trees holds is the difference of two readings.
+namespace {
+std::atomic<int64_t> heapBytes{0};
+
+void* Counted(std::size_t n) {
+  void* p = std::malloc(n == 0 ? 1 : n);
+  if (p == nullptr) throw std::bad_alloc();
+  heapBytes.fetch_add(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+  return p;
+}
+void Uncounted(void* p) noexcept {
+  if (p == nullptr) return;
+  heapBytes.fetch_sub(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+  std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t n) { return Counted(n); }
+void* operator new[](std::size_t n) { return Counted(n); }
+void operator delete(void* p) noexcept { Uncounted(p); }
+void operator delete[](void* p) noexcept { Uncounted(p); }
+void operator delete(void* p, std::size_t) noexcept { Uncounted(p); }
+void operator delete[](void* p, std::size_t) noexcept { Uncounted(p); }
+
 namespace {
 
-const std::vector<php::parser::corpus::File>& Corpus() {
+using php::parser::corpus::File;
+
+const std::vector<File>& Corpus() {
   static const auto files = php::parser::corpus::load(php::parser::corpus::kWordPressDir);
   return files;
+}
+
+size_t TotalBytes(const std::vector<File>& files) {
+  size_t bytes = 0;
+  for (const auto& f : files) bytes += f.bytes.size();
+  return bytes;
+}
+
+// Parses `files` once, keeping every tree in `trees`.
+void ParseAll(const std::vector<File>& files, std::vector<php::node::NodePtr>& trees) {
+  for (const auto& f : files) trees.push_back(php::parser::Parse(std::string_view(f.bytes), f.path));
 }
 
 void BM_ParseWordPress(benchmark::State& state) {
@@ -18,8 +64,17 @@ void BM_ParseWordPress(benchmark::State& state) {
     state.SkipWithError("the wordpress package is not installed");
     return;
   }
-  size_t bytes = 0;
-  for (const auto& f : files) bytes += f.bytes.size();
+  const size_t bytes = TotalBytes(files);
+  // The heap that all the corpus's trees hold at once, per source byte
+  // (measured first, before any tree's memory could be reused).
+  {
+    std::vector<php::node::NodePtr> trees;
+    trees.reserve(files.size());
+    const int64_t before = heapBytes.load();
+    ParseAll(files, trees);
+    state.counters["kept_B_per_B"] =
+        static_cast<double>(heapBytes.load() - before) / static_cast<double>(bytes);
+  }
   size_t rejected = 0;
   for (auto _ : state) {
     for (const auto& f : files) {
@@ -32,5 +87,36 @@ void BM_ParseWordPress(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 BENCHMARK(BM_ParseWordPress)->Unit(benchmark::kMillisecond);
+
+// The whole corpus as one file, repeated state.range(0) times: each file is
+// closed with "?>" (plain text when it already ended outside PHP code), so
+// that the next one's "<?php" opens PHP code again.
+void BM_ParseRepeatedCorpus(benchmark::State& state) {
+  const auto& files = Corpus();
+  if (files.empty()) {
+    state.SkipWithError("the wordpress package is not installed");
+    return;
+  }
+  std::string one;
+  for (const auto& f : files) one += f.bytes + "\n?>";
+  std::string text;
+  for (int64_t i = 0; i < state.range(0); ++i) text += one;
+  {
+    const int64_t before = heapBytes.load();
+    php::node::NodePtr kept = php::parser::Parse(std::string_view(text), "corpus.php");
+    state.counters["kept_B_per_B"] =
+        static_cast<double>(heapBytes.load() - before) / static_cast<double>(text.size());
+  }
+  for (auto _ : state) {
+    php::parser::ParseResult r = php::parser::ParseWithStatus(std::string_view(text), "corpus.php");
+    if (!r.accepted) {
+      state.SkipWithError(r.message.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(r.root);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseRepeatedCorpus)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
