@@ -206,13 +206,13 @@ inline NodePtr Finish(NodePtr n, comment::List comments, PositionPtr position) {
 }
 
 // `n` with the comments and the span of token `t`.
-inline NodePtr FromToken(const NodePtr& n, const token::Token& t) {
-  return Finish(n, t.Comments(), NewTokenPosition(t));
+inline NodePtr FromToken(NodePtr n, const token::Token& t) {
+  return Finish(std::move(n), t.Comments(), NewTokenPosition(t));
 }
 
 // `n` with the comments of token `first` and the span from `first` to `last`.
-inline NodePtr SpanTokens(const NodePtr& n, const token::Token& first, const token::Token& last) {
-  return Finish(n, first.Comments(), NewTokensPosition(first, last));
+inline NodePtr SpanTokens(NodePtr n, const token::Token& first, const token::Token& last) {
+  return Finish(std::move(n), first.Comments(), NewTokensPosition(first, last));
 }
 
 // An Identifier holding the text of `t` as written, on the token.

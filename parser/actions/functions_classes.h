@@ -23,19 +23,22 @@ inline std::shared_ptr<NodesWithEndToken> ListWithEndToken(GrammarList nodes,
 // optional). It takes the comments and the start of its span from its leftmost
 // part: the type, else '&', else '...', else the variable; it ends at the
 // default value when there is one, else at the variable.
-inline NodePtr DeclaredParameter(const NodePtr& type, const BoolWithToken& byRef,
+inline NodePtr DeclaredParameter(NodePtr type, const BoolWithToken& byRef,
                                  const BoolWithToken& variadic, const token::Token& var,
-                                 const NodePtr& defaultValue) {
-  NodePtr param = NewParameter(type, SimpleVariable(var), defaultValue, byRef.value, variadic.value);
+                                 NodePtr defaultValue) {
+  comment::List comments;
+  PositionPtr position;
   if (type) {
-    return Finish(
-        param, CommentsOfNode(type),
-        defaultValue ? NewNodesPosition(type, defaultValue) : NewNodeTokenPosition(type, var));
+    comments = CommentsOfNode(type);
+    position = defaultValue ? NewNodesPosition(type, defaultValue) : NewNodeTokenPosition(type, var);
+  } else {
+    const token::Token& first = byRef.value ? byRef.token : variadic.value ? variadic.token : var;
+    comments = first.Comments();
+    position = defaultValue ? NewTokenNodePosition(first, defaultValue) : NewTokensPosition(first, var);
   }
-  const token::Token& first = byRef.value ? byRef.token : variadic.value ? variadic.token : var;
-  return Finish(
-      param, first.Comments(),
-      defaultValue ? NewTokenNodePosition(first, defaultValue) : NewTokensPosition(first, var));
+  return Finish(NewParameter(std::move(type), SimpleVariable(var), std::move(defaultValue),
+                             byRef.value, variadic.value),
+                std::move(comments), std::move(position));
 }
 
 // "function &(...) use (...): type {...}", `first` being `function` or the
@@ -62,12 +65,13 @@ inline NodePtr ClassDecl(const GrammarList& modifiers, const token::Token& class
 
 // "new Class(args)": spans from `new` to the ')' of the arguments, or to the
 // end of the class when no argument list is written (`args` null).
-inline NodePtr Instantiation(const token::Token& newToken, const NodePtr& cls,
+inline NodePtr Instantiation(const token::Token& newToken, NodePtr cls,
                              const std::shared_ptr<NodesWithEndToken>& args) {
   if (!args) {
-    return Finish(NewNew(cls, nullptr), newToken.Comments(), NewTokenNodePosition(newToken, cls));
+    PositionPtr position = NewTokenNodePosition(newToken, cls);
+    return Finish(NewNew(std::move(cls), nullptr), newToken.Comments(), std::move(position));
   }
-  return Finish(NewNew(cls, args->nodes), newToken.Comments(),
+  return Finish(NewNew(std::move(cls), args->nodes), newToken.Comments(),
                 NewTokensPosition(newToken, args->endToken));
 }
 
@@ -87,23 +91,27 @@ inline NodePtr MethodDecl(const GrammarList& modifiers, const token::Token& func
 
 // "ref as [modifier] alias": the adaptation takes the comments of its method
 // reference and spans from it to the alias.
-inline NodePtr TraitAlias(const NodePtr& ref, const NodePtr& modifier, const token::Token& alias) {
-  return Finish(NewTraitUseAlias(ref, modifier, IdentifierOf(alias)), CommentsOfNode(ref),
-                NewNodeTokenPosition(ref, alias));
+inline NodePtr TraitAlias(NodePtr ref, NodePtr modifier, const token::Token& alias) {
+  comment::List comments = CommentsOfNode(ref);
+  PositionPtr position = NewNodeTokenPosition(ref, alias);
+  return Finish(NewTraitUseAlias(std::move(ref), std::move(modifier), IdentifierOf(alias)),
+                std::move(comments), std::move(position));
 }
 
 // "$var [= value]" of a property declaration, with the comments written
 // before the variable.
-inline NodePtr PropertyItem(const token::Token& var, const NodePtr& value, std::string doc) {
-  return Finish(NewProperty(SimpleVariable(var), value, std::move(doc)), var.Comments(),
-                value ? NewTokenNodePosition(var, value) : NewTokenPosition(var));
+inline NodePtr PropertyItem(const token::Token& var, NodePtr value, std::string doc) {
+  PositionPtr position = value ? NewTokenNodePosition(var, value) : NewTokenPosition(var);
+  return Finish(NewProperty(SimpleVariable(var), std::move(value), std::move(doc)), var.Comments(),
+                std::move(position));
 }
 
 // "NAME = value" of a constant declaration, with the comments written before
 // the name.
-inline NodePtr ConstantDef(const token::Token& name, const NodePtr& value, std::string doc) {
-  return Finish(NewConstant(IdentifierOf(name), value, std::move(doc)), name.Comments(),
-                NewTokenNodePosition(name, value));
+inline NodePtr ConstantDef(const token::Token& name, NodePtr value, std::string doc) {
+  PositionPtr position = NewTokenNodePosition(name, value);
+  return Finish(NewConstant(IdentifierOf(name), std::move(value), std::move(doc)), name.Comments(),
+                std::move(position));
 }
 
 }  // namespace php::parser

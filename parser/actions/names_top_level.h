@@ -9,8 +9,8 @@ namespace php::parser {
 
 // `n` built over the segments `parts` of a name: it takes the comments of the
 // first segment (those written before the name).
-inline NodePtr OnNameParts(const NodePtr& n, const GrammarList& parts, PositionPtr position) {
-  return Finish(n, ListGetFirstNodeComments(parts), std::move(position));
+inline NodePtr OnNameParts(NodePtr n, const GrammarList& parts, PositionPtr position) {
+  return Finish(std::move(n), ListGetFirstNodeComments(parts), std::move(position));
 }
 
 // The plain Name over `parts`, spanning from the first segment to the last.
@@ -36,7 +36,7 @@ inline NodePtr UseClause(const GrammarList& parts, NodePtr alias, PositionPtr po
 // The group use or use clause `n` with its use type set to `type` ("function"
 // or "const"); its own comments and position stay. Any other node is passed
 // on unchanged.
-inline NodePtr WithUseType(const NodePtr& n, NodePtr type) {
+inline NodePtr WithUseType(NodePtr n, NodePtr type) {
   if (const auto* group = dynamic_cast<const GroupUse*>(n.get())) {
     return group->SetUseType(std::move(type));
   }

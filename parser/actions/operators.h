@@ -19,36 +19,43 @@ using NewPairNode = NodePtr (*)(NodePtr, NodePtr);
 using NewSingleNode = NodePtr (*)(NodePtr);
 
 // `n` with the comments of `first` and the span from `first` to `last`.
-inline NodePtr OperandFirst(const NodePtr& n, const NodePtr& first, const NodePtr& last) {
-  return Finish(n, CommentsOfNode(first), NewNodesPosition(first, last));
+inline NodePtr OperandFirst(NodePtr n, const NodePtr& first, const NodePtr& last) {
+  return Finish(std::move(n), CommentsOfNode(first), NewNodesPosition(first, last));
 }
 
 // `n` with the comments of token `t` and the span from `t` to the end of
 // `last` (-1 for the end when `last` is absent).
-inline NodePtr TokenFirst(const NodePtr& n, const token::Token& t, const NodePtr& last) {
-  return Finish(n, t.Comments(), NewTokenNodePosition(t, last));
+inline NodePtr TokenFirst(NodePtr n, const token::Token& t, const NodePtr& last) {
+  return Finish(std::move(n), t.Comments(), NewTokenNodePosition(t, last));
 }
 
 // "left op right", "variable op= value", "expr instanceof class".
-inline NodePtr Infix(NewPairNode make, const NodePtr& left, const NodePtr& right) {
-  return OperandFirst(make(left, right), left, right);
+inline NodePtr Infix(NewPairNode make, NodePtr left, NodePtr right) {
+  comment::List comments = CommentsOfNode(left);
+  PositionPtr position = NewNodesPosition(left, right);
+  return Finish(make(std::move(left), std::move(right)), std::move(comments), std::move(position));
 }
 
 // "op operand": unary operators, casts, clone, print, include, ...
-inline NodePtr Prefix(NewSingleNode make, const token::Token& op, const NodePtr& operand) {
-  return TokenFirst(make(operand), op, operand);
+inline NodePtr Prefix(NewSingleNode make, const token::Token& op, NodePtr operand) {
+  PositionPtr position = NewTokenNodePosition(op, operand);
+  return Finish(make(std::move(operand)), op.Comments(), std::move(position));
 }
 
 // "variable++" and "variable--".
-inline NodePtr Postfix(NewSingleNode make, const NodePtr& operand, const token::Token& op) {
-  return Finish(make(operand), CommentsOfNode(operand), NewNodeTokenPosition(operand, op));
+inline NodePtr Postfix(NewSingleNode make, NodePtr operand, const token::Token& op) {
+  comment::List comments = CommentsOfNode(operand);
+  PositionPtr position = NewNodeTokenPosition(operand, op);
+  return Finish(make(std::move(operand)), std::move(comments), std::move(position));
 }
 
 // "list(...) = value" and "[...] = value": the assignment of `value` to the
 // finished `target`, from the target's first token `t` to the end of the
 // value; the target and the assignment both take the comments of `t`.
-inline NodePtr Destructuring(const NodePtr& target, const token::Token& t, const NodePtr& value) {
-  return TokenFirst(assign_op::NewAssign(target, value), t, value);
+inline NodePtr Destructuring(NodePtr target, const token::Token& t, NodePtr value) {
+  PositionPtr position = NewTokenNodePosition(t, value);
+  return Finish(assign_op::NewAssign(std::move(target), std::move(value)), t.Comments(),
+                std::move(position));
 }
 
 // Whether the exit keyword `t` was written "die", in any letter case (the

@@ -9,15 +9,13 @@
 namespace php::parser {
 
 // The same, ending where node `last` (a body, a clause, an expression) ends.
-inline NodePtr SpanTokenNode(const NodePtr& n, const token::Token& first,
-                             const NodePtr& last) {
-  return Finish(n, first.Comments(), NewTokenNodePosition(first, last));
+inline NodePtr SpanTokenNode(NodePtr n, const token::Token& first, const NodePtr& last) {
+  return Finish(std::move(n), first.Comments(), NewTokenNodePosition(first, last));
 }
 
 // The same, ending where the last element of `list` ends.
-inline NodePtr SpanTokenList(const NodePtr& n, const token::Token& first,
-                             const GrammarList& list) {
-  return Finish(n, first.Comments(), NewTokenNodeListPosition(first, list));
+inline NodePtr SpanTokenList(NodePtr n, const token::Token& first, const GrammarList& list) {
+  return Finish(std::move(n), first.Comments(), NewTokenNodeListPosition(first, list));
 }
 
 // The body of an alternative-syntax loop or declare: its statements from the
@@ -44,7 +42,8 @@ inline std::shared_ptr<NodesWithEndToken> SwitchBody(GrammarList clauses,
 inline NodePtr TryStmt(const token::Token& tryToken, const GrammarList& stmts,
                        const GrammarList& catches, const NodePtr& finally) {
   NodePtr n = NewTry(stmts, catches, finally);
-  return finally ? SpanTokenNode(n, tryToken, finally) : SpanTokenList(n, tryToken, catches);
+  return finally ? SpanTokenNode(std::move(n), tryToken, finally)
+                 : SpanTokenList(std::move(n), tryToken, catches);
 }
 
 // The if head `head` (an If or an AltIf, by `K`) with one more elseif branch,

@@ -10,8 +10,8 @@
 namespace php::parser {
 
 // `n` built on operand `first`: it takes the comments that `first` holds.
-inline NodePtr OnOperand(const NodePtr& n, const NodePtr& first, PositionPtr position) {
-  return Finish(n, CommentsOfNode(first), std::move(position));
+inline NodePtr OnOperand(NodePtr n, const NodePtr& first, PositionPtr position) {
+  return Finish(std::move(n), CommentsOfNode(first), std::move(position));
 }
 
 // A "list(...)" destructuring target spanning from `list` to ')'.
@@ -57,8 +57,8 @@ inline NodePtr NumStringOffset(const token::Token& t) {
 // digits. Every node spans from the minus to the digits and carries the
 // minus's comments.
 inline NodePtr NegativeNumStringOffset(const token::Token& minus, const token::Token& t) {
-  auto finish = [&](const NodePtr& n) {
-    return Finish(n, minus.Comments(), NewTokensPosition(minus, t));
+  auto finish = [&](NodePtr n) {
+    return Finish(std::move(n), minus.Comments(), NewTokensPosition(minus, t));
   };
   if (!IsDecimalInt64(t.Value)) return finish(NewString("-" + t.Value));
   return finish(NewUnaryMinus(finish(NewLnumber(t.Value))));
@@ -67,10 +67,10 @@ inline NodePtr NegativeNumStringOffset(const token::Token& minus, const token::T
 // "${name[expr]}" inside a string: the element of the variable named by
 // `name`; the Variable spans the name alone and carries the comments of "${".
 inline NodePtr NamedVariableOffset(const token::Token& open, const token::Token& name,
-                                   const NodePtr& dim, const token::Token& close) {
+                                   NodePtr dim, const token::Token& close) {
   auto variable = Finish(NewVariable(IdentifierOf(name)), open.Comments(),
                          NewTokenPosition(name));
-  return Finish(NewArrayDimFetch(variable, dim), open.Comments(),
+  return Finish(NewArrayDimFetch(std::move(variable), std::move(dim)), open.Comments(),
                 NewTokensPosition(open, close));
 }
 
