@@ -1,6 +1,7 @@
 #include "node/node.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "node/kind.h"
 
@@ -21,7 +22,7 @@ struct WalkFrame {
   const Node* node;
   Visitor* visitor;
   std::size_t field = 0;
-  const std::vector<NodePtr>* list = nullptr;
+  const NodeList* list = nullptr;
   std::size_t element = 0;
   Visitor* listVisitor = nullptr;
 };
@@ -38,7 +39,7 @@ void Node::Walk(Visitor& visitor) const {
     WalkFrame& top = stack.back();
     if (top.list != nullptr) {
       if (top.element < top.list->size()) {
-        const NodePtr& element = (*top.list)[top.element++];
+        const Child& element = (*top.list)[top.element++];
         // Omitted slots of arrays and lists are absent elements: skipped.
         if (element && top.listVisitor != nullptr) enter(*element, top.listVisitor);
         continue;
@@ -61,44 +62,79 @@ void Node::Walk(Visitor& visitor) const {
     } else if (*f.list) {
       Visitor* v = top.visitor->GetChildrenVisitor(f.key);
       WalkFrame& again = stack.back();
-      again.list = f.list->get();
+      again.list = f.list;
       again.element = 0;
       again.listVisitor = v;
     }
   }
 }
 
+namespace {
+
+// Whether the node behind `n` has no holder but `n`: a node built in the
+// running parse that no other node links to yet (the parse's handles count
+// no reference), or a node alone in its own arena with one handle.
+bool Unshared(const NodePtr& n) {
+  Arena* arena = n->Storage();
+  if (arena == nullptr) return false;
+  if (n.use_count() == 0) return arena == CurrentArena() && !NodeAccess::Adopted(*n);
+  return n.use_count() == 1 && arena->nodes == 1;
+}
+
+}  // namespace
+
+Child::operator NodePtr() const {
+  if (node_ == nullptr) return nullptr;
+  Arena* arena = node_->Storage();
+  if (arena == nullptr) return NodePtr(NodePtr(), node_);
+  return NodePtr(std::shared_ptr<const Arena>(arena->shared_from_this()), node_);
+}
+
+const Child& NodeList::at(std::size_t i) const {
+  if (i >= size_) throw std::out_of_range("NodeList::at");
+  return data_[i];
+}
+
+NodeList::operator ListArg() const {
+  if (!*this) return nullptr;
+  return MakeList(std::vector<NodePtr>(begin(), end()));
+}
+
+const comment::List& EmptyCommentList() {
+  // Never destroyed, so that trees dropped during static destruction still
+  // find it.
+  static const comment::List* empty = new comment::List(comment::MakeList({}));
+  return *empty;
+}
+
+void Node::StoreComments(comment::List comments) {
+  static const comment::List* absent = new comment::List();
+  if (!comments) {
+    comments_ = absent;
+  } else if (comments == EmptyCommentList()) {
+    comments_ = &EmptyCommentList();
+  } else if (arena_->internKey == comments.get()) {
+    comments_ = static_cast<const comment::List*>(arena_->internValue);
+  } else {
+    arena_->internKey = comments.get();
+    comments_ = arena_->New<comment::List>(std::move(comments));
+    arena_->internValue = comments_;
+  }
+}
+
 NodePtr WithComments(NodePtr n, comment::List comments) {
-  if (!n || n.use_count() != 1) return n ? n->SetComments(std::move(comments)) : n;
+  if (!n) return n;
+  if (!Unshared(n)) return n->SetComments(std::move(comments));
   // Nodes are created non-const; this one has no other holder.
-  const_cast<Node&>(*n).comments_ = std::allocate_shared<const comment::List>(
-      detail::PoolAllocator<comment::List>{}, std::move(comments));
+  const_cast<Node&>(*n).StoreComments(std::move(comments));
   return n;
 }
 
 NodePtr WithPosition(NodePtr n, PositionPtr position) {
-  if (!n || n.use_count() != 1) return n ? n->SetPosition(std::move(position)) : n;
-  const_cast<Node&>(*n).position_ = std::move(position);
+  if (!n) return n;
+  if (!Unshared(n)) return n->SetPosition(std::move(position));
+  const_cast<Node&>(*n).StorePosition(position);
   return n;
 }
 
-namespace detail {
-
-void DestroyDeferred(Node* node, void (*destroy)(Node*)) {
-  // Never freed, so that nodes dropped during static destruction still find it.
-  thread_local std::vector<NodePtr>& pending = *new std::vector<NodePtr>();
-  thread_local bool draining = false;
-  node->ReleaseChildren(pending);
-  destroy(node);
-  if (draining) return;
-  draining = true;
-  while (!pending.empty()) {
-    NodePtr next = std::move(pending.back());
-    pending.pop_back();
-    next.reset();  // may release more children onto `pending`
-  }
-  draining = false;
-}
-
-}  // namespace detail
 }  // namespace php::node

@@ -98,6 +98,12 @@ bool IsEmpty(const token::Token& t) {
          t.EndPos == 0;
 }
 
+// The first block of a parse's arena: about what the tree of `sourceBytes`
+// of source takes, so that most trees fit in one block.
+std::size_t FirstBlock(std::size_t sourceBytes) {
+  return std::clamp<std::size_t>(sourceBytes * 4, node::Arena::kMinBlock, std::size_t{64} << 20);
+}
+
 // Empties a slot, touching only the members that hold something: most
 // slots hold one node, list or token.
 void Reset(yySymType& s) {
@@ -128,6 +134,11 @@ int yyParserImpl::Parse(yyLexer& lexer) {
 // other rule is built in place in the slot of its first value, which is
 // where it is pushed.
 int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
+  // The tree's storage: every node the actions build goes there, and the
+  // handles on the value stack count no reference to it. The root leaves
+  // with a handle that keeps it alive.
+  auto arena = std::make_shared<node::Arena>(FirstBlock(ctx.sourceBytes));
+  node::ArenaScope scope(arena.get());
   char_ = -1;
   int tok = -1;  // internal number of the lookahead, -1 when none
   int state = 0;
@@ -140,6 +151,9 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
   auto finish = [&](int result) {
     char_ = -1;
     Clear(0, top);
+    if (ctx.root && ctx.root.use_count() == 0 && ctx.root->Storage() == arena.get()) {
+      ctx.root = node::NodePtr(std::shared_ptr<const node::Arena>(arena), ctx.root.get());
+    }
     return result;
   };
   while (true) {

@@ -3,9 +3,8 @@
 namespace php::parser {
 
 comment::List CommentsOfNode(const NodePtr& n) {
-  static const comment::List kNone = comment::MakeList({});
   if (n && n->Comments() && *n->Comments()) return *n->Comments();
-  return kNone;
+  return node::EmptyCommentList();
 }
 
 }  // namespace php::parser

@@ -12,7 +12,7 @@ class Encapsed final : public Kind<Encapsed> {
   static constexpr bool kWalkLeaves = false;
 };
 
-inline NodePtr NewEncapsed(NodeList Parts) {
+inline NodePtr NewEncapsed(ListArg Parts) {
   return Build<Encapsed, &Encapsed::Parts>(std::move(Parts));
 }
 
