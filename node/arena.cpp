@@ -22,9 +22,9 @@ void* Arena::Grow(std::size_t bytes) {
   block->next = blocks_;
   blocks_ = block;
   total_ += size;
-  // The next block is half of what the arena holds: few blocks for a large
-  // tree, and at most a third of it left unused.
-  next_ = std::clamp(total_ / 2, kMinBlock, kMaxBlock);
+  // The next block is an eighth of what the arena holds: few blocks for a
+  // large tree, and little of it left unused.
+  next_ = std::clamp(total_ / 8, kMinBlock, kMaxBlock);
   cursor_ = reinterpret_cast<char*>(block) + header;
   end_ = reinterpret_cast<char*>(block) + size;
   return Allocate(bytes, 1);

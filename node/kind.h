@@ -74,7 +74,7 @@ struct NodeAccess {
   template <class K>
   static NodePtr Copy(const K& node, K*& out) {
     NodePtr handle = Create<K>(out, node);
-    out->arena_->Depend(node.arena_);
+    out->Storage()->Depend(node.Storage());
     return handle;
   }
 
@@ -83,12 +83,12 @@ struct NodeAccess {
   static Child Link(Node& owner, const NodePtr& child) {
     if (!child) return Child();
     auto& c = const_cast<Node&>(*child);
-    if (c.arena_ == owner.arena_) {
-      c.adopted_ = true;
-    } else if (c.arena_ != nullptr) {
-      owner.arena_->Depend(c.arena_);
+    if (c.Storage() == owner.Storage()) {
+      c.storage_ |= Node::kAdopted;
+    } else if (c.Storage() != nullptr) {
+      owner.Storage()->Depend(c.Storage());
     } else {
-      owner.arena_->Depend(child);
+      owner.Storage()->Depend(child);
     }
     return Child(child.get());
   }
@@ -110,7 +110,7 @@ struct NodeAccess {
     return NodeList(data, n + 1);
   }
 
-  static bool Adopted(const Node& n) { return n.adopted_; }
+  static bool Adopted(const Node& n) { return (n.storage_ & Node::kAdopted) != 0; }
 
   static void Store(Node& owner, Child& member, const NodePtr& value) {
     member = Link(owner, value);
@@ -119,7 +119,7 @@ struct NodeAccess {
     member = StoreList(owner, value);
   }
   static void Store(Node& owner, std::string_view& member, std::string_view value) {
-    member = owner.arena_->Copy(value);
+    member = owner.Storage()->Copy(value);
   }
   template <class T>
   static void Store(Node&, T& member, T value) {
@@ -130,8 +130,9 @@ struct NodeAccess {
   template <class K, class... Args>
   static K* Place(Arena& arena, Args&&... args) {
     K* n = arena.New<K>(std::forward<Args>(args)...);
-    n->arena_ = &arena;
-    n->adopted_ = false;
+    // A copy keeps its position, and is linked nowhere yet.
+    n->storage_ = reinterpret_cast<std::uintptr_t>(&arena) |
+                  (n->storage_ & (Node::kHasPosition | Node::kWidePosition));
     ++arena.nodes;
     return n;
   }
@@ -140,7 +141,7 @@ struct NodeAccess {
     // A present empty list still needs an address that is not null.
     static Child none[1];
     if (n == 0) return none;
-    return static_cast<Child*>(owner.arena_->Allocate(n * sizeof(Child), alignof(Child)));
+    return static_cast<Child*>(owner.Storage()->Allocate(n * sizeof(Child), alignof(Child)));
   }
 };
 

@@ -1,6 +1,8 @@
 #include "node/node.h"
 
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include "node/kind.h"
@@ -113,13 +115,41 @@ void Node::StoreComments(comment::List comments) {
     comments_ = absent;
   } else if (comments == EmptyCommentList()) {
     comments_ = &EmptyCommentList();
-  } else if (arena_->internKey == comments.get()) {
-    comments_ = static_cast<const comment::List*>(arena_->internValue);
+  } else if (Storage()->internKey == comments.get()) {
+    comments_ = static_cast<const comment::List*>(Storage()->internValue);
   } else {
-    arena_->internKey = comments.get();
-    comments_ = arena_->New<comment::List>(std::move(comments));
-    arena_->internValue = comments_;
+    Storage()->internKey = comments.get();
+    comments_ = Storage()->New<comment::List>(std::move(comments));
+    Storage()->internValue = comments_;
   }
+}
+
+PositionPtr Node::Position() const {
+  if ((storage_ & kHasPosition) == 0) return nullptr;
+  if ((storage_ & kWidePosition) != 0) {
+    const struct Position* wide;
+    std::memcpy(&wide, span_, sizeof wide);
+    return *wide;
+  }
+  return node::Position{span_[0], span_[1], span_[2], span_[3]};
+}
+
+void Node::StorePosition(const PositionPtr& position) {
+  storage_ &= ~(kHasPosition | kWidePosition);
+  if (!position) return;
+  storage_ |= kHasPosition;
+  const int64_t values[4] = {position->StartLine, position->EndLine, position->StartPos,
+                             position->EndPos};
+  bool narrow = true;
+  for (int64_t v : values) narrow = narrow && v >= INT32_MIN && v <= INT32_MAX;
+  if (narrow) {
+    for (int i = 0; i < 4; ++i) span_[i] = static_cast<int32_t>(values[i]);
+    return;
+  }
+  // Past 2 GiB of source: the position goes to the arena.
+  const struct Position* wide = Storage()->New<struct Position>(*position);
+  std::memcpy(span_, &wide, sizeof wide);
+  storage_ |= kWidePosition;
 }
 
 NodePtr WithComments(NodePtr n, comment::List comments) {

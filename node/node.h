@@ -172,9 +172,7 @@ class Node {
   // The comments cell: null until SetComments.
   const CommentsCell& Comments() const { return comments_; }
   // The position: null until SetPosition.
-  PositionPtr Position() const {
-    return hasPosition_ ? PositionPtr(position_) : PositionPtr();
-  }
+  PositionPtr Position() const;
   // A copy of this node whose comments are `comments`.
   virtual NodePtr SetComments(comment::List comments) const = 0;
   // A copy of this node holding `position` (which may be null).
@@ -191,7 +189,7 @@ class Node {
   virtual bool WalkLeaves() const = 0;
 
   // The storage the node lives in; null for a node made on the stack.
-  Arena* Storage() const { return arena_; }
+  Arena* Storage() const { return reinterpret_cast<Arena*>(storage_ & ~kFlags); }
 
  protected:
   friend NodePtr WithComments(NodePtr n, comment::List comments);
@@ -206,18 +204,21 @@ class Node {
   ~Node() = default;
 
   void StoreComments(comment::List comments);
-  void StorePosition(const PositionPtr& position) {
-    hasPosition_ = static_cast<bool>(position);
-    if (hasPosition_) position_ = *position;
-  }
+  void StorePosition(const PositionPtr& position);
 
-  Arena* arena_ = nullptr;
+  // The node has a position; it is too wide for the inline integers and
+  // stored in the arena instead; the node is linked into another node of
+  // its own arena (from then on it is shared, and the builders' setters
+  // copy it).
+  static constexpr std::uintptr_t kHasPosition = 1, kWidePosition = 2, kAdopted = 4;
+  static constexpr std::uintptr_t kFlags = 7;
+
+  // The arena that holds the node, with the flags in its low bits.
+  std::uintptr_t storage_ = 0;
   CommentsCell comments_ = nullptr;
-  struct Position position_;
-  bool hasPosition_ = false;
-  // Set once the node is linked into another node of its own arena: from
-  // then on it is shared, and the builders' setters copy it.
-  bool adopted_ = false;
+  // The position: StartLine, EndLine, StartPos, EndPos when each fits in 32
+  // bits, else the address of a Position in the arena.
+  int32_t span_[4] = {};
 };
 
 // For tree builders: the same results as n->SetComments(comments) and

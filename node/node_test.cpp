@@ -49,6 +49,23 @@ TEST(NodeContract, SetPositionKeepsTheReferenceAndLeavesTheReceiver) {
   EXPECT_EQ(m->SetPosition(nullptr)->Position(), nullptr);
 }
 
+TEST(NodeContract, PositionsOfAnyWidthKeepTheirValue) {
+  constexpr int64_t kBig = int64_t{1} << 40;
+  const Position cases[] = {{1, 2, 3, 4},
+                            {-1, -1, -1, -1},
+                            {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN},
+                            {1, 1, kBig, kBig + 7},
+                            {int64_t{INT32_MAX} + 1, kBig, -kBig, -1}};
+  for (const Position& p : cases) {
+    NodePtr n = NewIdentifier("a")->SetPosition(p);
+    ASSERT_NE(n->Position(), nullptr) << p.String();
+    EXPECT_EQ(*n->Position(), p);
+    // A copy keeps it, and clearing it leaves none.
+    EXPECT_EQ(*n->SetComments(nullptr)->Position(), p);
+    EXPECT_EQ(n->SetPosition(nullptr)->Position(), nullptr);
+  }
+}
+
 TEST(NodeContract, BuilderSettersChangeOnlyUnsharedNodes) {
   PositionPtr p = NewPosition(1, 1, 1, 1);
   // A node that someone else holds is copied, as by SetPosition.
