@@ -4,39 +4,23 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "parser/parser.h"
 #include "test/support/corpus.h"
 
-// Every heap block of this program is counted by its usable size, so that
-// the bytes a set of trees holds is the difference of two readings.
 namespace {
-std::atomic<int64_t> heapBytes{0};
 
-void* Counted(std::size_t n) {
-  void* p = std::malloc(n == 0 ? 1 : n);
-  if (p == nullptr) throw std::bad_alloc();
-  heapBytes.fetch_add(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
-  return p;
+// The bytes of heap in use, from the allocator's own accounting (every arena
+// of it and the blocks it maps directly): the bytes a set of trees holds is
+// the difference of two readings.
+int64_t HeapBytes() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<int64_t>(m.uordblks + m.hblkhd);
 }
-void Uncounted(void* p) noexcept {
-  if (p == nullptr) return;
-  heapBytes.fetch_sub(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
-  std::free(p);
-}
+
 }  // namespace
-
-void* operator new(std::size_t n) { return Counted(n); }
-void* operator new[](std::size_t n) { return Counted(n); }
-void operator delete(void* p) noexcept { Uncounted(p); }
-void operator delete[](void* p) noexcept { Uncounted(p); }
-void operator delete(void* p, std::size_t) noexcept { Uncounted(p); }
-void operator delete[](void* p, std::size_t) noexcept { Uncounted(p); }
 
 namespace {
 
@@ -70,10 +54,10 @@ void BM_ParseWordPress(benchmark::State& state) {
   {
     std::vector<php::node::NodePtr> trees;
     trees.reserve(files.size());
-    const int64_t before = heapBytes.load();
+    const int64_t before = HeapBytes();
     ParseAll(files, trees);
     state.counters["kept_B_per_B"] =
-        static_cast<double>(heapBytes.load() - before) / static_cast<double>(bytes);
+        static_cast<double>(HeapBytes() - before) / static_cast<double>(bytes);
   }
   size_t rejected = 0;
   for (auto _ : state) {
@@ -102,10 +86,10 @@ void BM_ParseRepeatedCorpus(benchmark::State& state) {
   std::string text;
   for (int64_t i = 0; i < state.range(0); ++i) text += one;
   {
-    const int64_t before = heapBytes.load();
+    const int64_t before = HeapBytes();
     php::node::NodePtr kept = php::parser::Parse(std::string_view(text), "corpus.php");
     state.counters["kept_B_per_B"] =
-        static_cast<double>(heapBytes.load() - before) / static_cast<double>(text.size());
+        static_cast<double>(HeapBytes() - before) / static_cast<double>(text.size());
   }
   for (auto _ : state) {
     php::parser::ParseResult r = php::parser::ParseWithStatus(std::string_view(text), "corpus.php");
