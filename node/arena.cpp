@@ -6,14 +6,13 @@
 namespace php::node {
 
 namespace {
-thread_local Arena* current = nullptr;
 constexpr std::size_t kMaxBlock = std::size_t{16} << 20;
 }  // namespace
 
-Arena* CurrentArena() { return current; }
-
-ArenaScope::ArenaScope(Arena* arena) : previous_(current) { current = arena; }
-ArenaScope::~ArenaScope() { current = previous_; }
+ArenaScope::ArenaScope(Arena* arena) : previous_(detail::currentArena) {
+  detail::currentArena = arena;
+}
+ArenaScope::~ArenaScope() { detail::currentArena = previous_; }
 
 void* Arena::Grow(std::size_t bytes) {
   constexpr std::size_t header = alignof(std::max_align_t);

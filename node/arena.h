@@ -102,7 +102,10 @@ class Arena final : public std::enable_shared_from_this<Arena> {
 // The arena of the parse running on this thread, null outside a parse. The
 // builders allocate there; the handles they return while it is set do not
 // count references (the parse holds the arena).
-Arena* CurrentArena();
+namespace detail {
+inline thread_local Arena* currentArena = nullptr;
+}  // namespace detail
+inline Arena* CurrentArena() { return detail::currentArena; }
 
 // Makes `arena` the current arena of this thread for its lifetime.
 class ArenaScope {

@@ -195,7 +195,7 @@ class Kind : public Node {
   NodePtr SetComments(comment::List comments) const override {
     Derived* copy;
     NodePtr handle = NodeAccess::Copy(Self(), copy);
-    copy->StoreComments(std::move(comments));
+    copy->StoreComments(comments);
     return handle;
   }
 

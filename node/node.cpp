@@ -109,7 +109,7 @@ const comment::List& EmptyCommentList() {
   return *empty;
 }
 
-void Node::StoreComments(comment::List comments) {
+void Node::StoreComments(const comment::List& comments) {
   static const comment::List* absent = new comment::List();
   if (!comments) {
     comments_ = absent;
@@ -119,7 +119,7 @@ void Node::StoreComments(comment::List comments) {
     comments_ = static_cast<const comment::List*>(Storage()->internValue);
   } else {
     Storage()->internKey = comments.get();
-    comments_ = Storage()->New<comment::List>(std::move(comments));
+    comments_ = Storage()->New<comment::List>(comments);
     Storage()->internValue = comments_;
   }
 }
@@ -152,17 +152,17 @@ void Node::StorePosition(const PositionPtr& position) {
   storage_ |= kWidePosition;
 }
 
-NodePtr WithComments(NodePtr n, comment::List comments) {
+NodePtr WithComments(NodePtr n, const comment::List& comments) {
   if (!n) return n;
-  if (!Unshared(n)) return n->SetComments(std::move(comments));
+  if (!Unshared(n)) return n->SetComments(comments);
   // Nodes are created non-const; this one has no other holder.
-  const_cast<Node&>(*n).StoreComments(std::move(comments));
+  const_cast<Node&>(*n).StoreComments(comments);
   return n;
 }
 
-NodePtr WithPosition(NodePtr n, PositionPtr position) {
+NodePtr WithPosition(NodePtr n, const PositionPtr& position) {
   if (!n) return n;
-  if (!Unshared(n)) return n->SetPosition(std::move(position));
+  if (!Unshared(n)) return n->SetPosition(position);
   const_cast<Node&>(*n).StorePosition(position);
   return n;
 }

@@ -192,8 +192,8 @@ class Node {
   Arena* Storage() const { return reinterpret_cast<Arena*>(storage_ & ~kFlags); }
 
  protected:
-  friend NodePtr WithComments(NodePtr n, comment::List comments);
-  friend NodePtr WithPosition(NodePtr n, PositionPtr position);
+  friend NodePtr WithComments(NodePtr n, const comment::List& comments);
+  friend NodePtr WithPosition(NodePtr n, const PositionPtr& position);
   friend struct NodeAccess;
 
   Node() = default;
@@ -203,7 +203,7 @@ class Node {
   // members to destroy; no node is deleted through this class.
   ~Node() = default;
 
-  void StoreComments(comment::List comments);
+  void StoreComments(const comment::List& comments);
   void StorePosition(const PositionPtr& position);
 
   // The node has a position; it is too wide for the inline integers and
@@ -225,8 +225,8 @@ class Node {
 // n->SetPosition(position), but a node that no one else holds yet (the only
 // reference is the one passed in) takes the change in place instead of being
 // copied, since no holder can tell the difference.
-NodePtr WithComments(NodePtr n, comment::List comments);
-NodePtr WithPosition(NodePtr n, PositionPtr position);
+NodePtr WithComments(NodePtr n, const comment::List& comments);
+NodePtr WithPosition(NodePtr n, const PositionPtr& position);
 
 class Visitor {
  public:

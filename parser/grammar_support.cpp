@@ -2,7 +2,7 @@
 
 namespace php::parser {
 
-comment::List CommentsOfNode(const NodePtr& n) {
+const comment::List& CommentsOfNode(const NodePtr& n) {
   if (n && n->Comments() && *n->Comments()) return *n->Comments();
   return node::EmptyCommentList();
 }

@@ -184,7 +184,7 @@ namespace binary_op = php::node::expr::binary_op;
 
 // The comment list that node `n` holds, or an empty list when it holds none
 // (or is absent): a node built from it always reports a comment list.
-comment::List CommentsOfNode(const NodePtr& n);
+const comment::List& CommentsOfNode(const NodePtr& n);
 
 // A new present list with no elements, and one with `first` as its element.
 inline GrammarList NewList() { return std::make_shared<std::vector<NodePtr>>(); }
@@ -201,8 +201,8 @@ inline GrammarList Append(GrammarList list, NodePtr n) {
 }
 
 // The node given its comments, then its position.
-inline NodePtr Finish(NodePtr n, comment::List comments, PositionPtr position) {
-  return WithPosition(WithComments(std::move(n), std::move(comments)), std::move(position));
+inline NodePtr Finish(NodePtr n, const comment::List& comments, const PositionPtr& position) {
+  return WithPosition(WithComments(std::move(n), comments), position);
 }
 
 // `n` with the comments and the span of token `t`.

@@ -31,9 +31,10 @@ inline NodePtr TokenFirst(NodePtr n, const token::Token& t, const NodePtr& last)
 
 // "left op right", "variable op= value", "expr instanceof class".
 inline NodePtr Infix(NewPairNode make, NodePtr left, NodePtr right) {
-  comment::List comments = CommentsOfNode(left);
+  // The operand's node outlives its handle: it stays in the tree's storage.
+  const comment::List& comments = CommentsOfNode(left);
   PositionPtr position = NewNodesPosition(left, right);
-  return Finish(make(std::move(left), std::move(right)), std::move(comments), std::move(position));
+  return Finish(make(std::move(left), std::move(right)), comments, position);
 }
 
 // "op operand": unary operators, casts, clone, print, include, ...
@@ -44,9 +45,9 @@ inline NodePtr Prefix(NewSingleNode make, const token::Token& op, NodePtr operan
 
 // "variable++" and "variable--".
 inline NodePtr Postfix(NewSingleNode make, NodePtr operand, const token::Token& op) {
-  comment::List comments = CommentsOfNode(operand);
+  const comment::List& comments = CommentsOfNode(operand);
   PositionPtr position = NewNodeTokenPosition(operand, op);
-  return Finish(make(std::move(operand)), std::move(comments), std::move(position));
+  return Finish(make(std::move(operand)), comments, position);
 }
 
 // "list(...) = value" and "[...] = value": the assignment of `value` to the
