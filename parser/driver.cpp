@@ -89,6 +89,7 @@ void yyParserImpl::Grow(int index) {
   heap_ = std::move(bigger);
   slots_ = heap_.get();
   capacity_ = grown;
+  states_.resize(static_cast<std::size_t>(grown));
 }
 
 namespace {
@@ -158,7 +159,7 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
   };
   while (true) {
     // Push the pending value, which is in place in the slot above the top.
-    slots_[++top].yys = state;
+    states_[static_cast<std::size_t>(++top)] = state;
 
     int act;  // the entry taken: as in the tables, kNone for the default
     if (t::yyPact[state] == t::kNoEntries) {
@@ -197,7 +198,7 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
     top -= n;
     if (n == 0) Reserve(top + 1);
     yySymType* values = slots_ + top + 1;
-    state = Goto(slots_[top].yys, t::yyR1[rule]);
+    state = Goto(states_[static_cast<std::size_t>(top)], t::yyR1[rule]);
     if (tracing) trace("reduces by", rule);
     yyReduceAction(rule, values, ctx);
     if (n > 1) Clear(top + 2, top + n);

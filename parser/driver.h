@@ -5,6 +5,7 @@
 // first syntax error through the lexer's Error.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "parser/parse_context.h"
 #include "parser/sym_type.h"
@@ -58,6 +59,9 @@ class yyParserImpl final : public yyParser {
   std::unique_ptr<yySymType[]> heap_;
   yySymType* slots_ = stack_;
   int capacity_ = kInObjectSlots;
+  // The automaton's states, one per slot, apart from the values: the loop
+  // reads and writes them on every step, the values only when they change.
+  std::vector<int> states_ = std::vector<int>(kInObjectSlots);
 };
 
 // A new parser that has never run.
