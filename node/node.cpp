@@ -109,13 +109,15 @@ const comment::List& EmptyCommentList() {
   return *empty;
 }
 
-void Node::StoreComments(const comment::List& comments) {
+const comment::List& Node::AbsentCommentList() {
   static const comment::List* absent = new comment::List();
-  if (!comments) {
-    comments_ = absent;
-  } else if (comments == EmptyCommentList()) {
-    comments_ = &EmptyCommentList();
-  } else if (Storage()->internKey == comments.get()) {
+  return *absent;
+}
+
+// A list met first: stored in the arena, where the nodes that take it next
+// find it.
+void Node::InternComments(const comment::List& comments) {
+  if (Storage()->internKey == comments.get()) {
     comments_ = static_cast<const comment::List*>(Storage()->internValue);
   } else {
     Storage()->internKey = comments.get();
@@ -134,20 +136,9 @@ PositionPtr Node::Position() const {
   return node::Position{span_[0], span_[1], span_[2], span_[3]};
 }
 
-void Node::StorePosition(const PositionPtr& position) {
-  storage_ &= ~(kHasPosition | kWidePosition);
-  if (!position) return;
-  storage_ |= kHasPosition;
-  const int64_t values[4] = {position->StartLine, position->EndLine, position->StartPos,
-                             position->EndPos};
-  bool narrow = true;
-  for (int64_t v : values) narrow = narrow && v >= INT32_MIN && v <= INT32_MAX;
-  if (narrow) {
-    for (int i = 0; i < 4; ++i) span_[i] = static_cast<int32_t>(values[i]);
-    return;
-  }
-  // Past 2 GiB of source: the position goes to the arena.
-  const struct Position* wide = Storage()->New<struct Position>(*position);
+// Past 2 GiB of source: the position goes to the arena.
+void Node::StoreWidePosition(const struct Position& position) {
+  const struct Position* wide = Storage()->New<struct Position>(position);
   std::memcpy(span_, &wide, sizeof wide);
   storage_ |= kWidePosition;
 }
@@ -157,6 +148,18 @@ NodePtr WithComments(NodePtr n, const comment::List& comments) {
   if (!Unshared(n)) return n->SetComments(comments);
   // Nodes are created non-const; this one has no other holder.
   const_cast<Node&>(*n).StoreComments(comments);
+  return n;
+}
+
+NodePtr WithCommentsAndPosition(NodePtr n, const comment::List& comments,
+                                const PositionPtr& position) {
+  if (!n) return n;
+  if (Unshared(n)) {
+    const_cast<Node&>(*n).StoreComments(comments);
+  } else {
+    n = n->SetComments(comments);  // a fresh copy: unshared
+  }
+  const_cast<Node&>(*n).StorePosition(position);
   return n;
 }
 

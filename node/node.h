@@ -194,6 +194,8 @@ class Node {
  protected:
   friend NodePtr WithComments(NodePtr n, const comment::List& comments);
   friend NodePtr WithPosition(NodePtr n, const PositionPtr& position);
+  friend NodePtr WithCommentsAndPosition(NodePtr n, const comment::List& comments,
+                                         const PositionPtr& position);
   friend struct NodeAccess;
 
   Node() = default;
@@ -203,8 +205,29 @@ class Node {
   // members to destroy; no node is deleted through this class.
   ~Node() = default;
 
-  void StoreComments(const comment::List& comments);
-  void StorePosition(const PositionPtr& position);
+  void StoreComments(const comment::List& comments) {
+    if (!comments) {
+      comments_ = &AbsentCommentList();
+    } else if (comments == EmptyCommentList()) {
+      comments_ = &EmptyCommentList();
+    } else {
+      InternComments(comments);
+    }
+  }
+  void StorePosition(const PositionPtr& position) {
+    storage_ &= ~(kHasPosition | kWidePosition);
+    if (!position) return;
+    storage_ |= kHasPosition;
+    const struct Position& p = *position;
+    if (Narrow(p.StartLine) && Narrow(p.EndLine) && Narrow(p.StartPos) && Narrow(p.EndPos)) {
+      span_[0] = static_cast<int32_t>(p.StartLine);
+      span_[1] = static_cast<int32_t>(p.EndLine);
+      span_[2] = static_cast<int32_t>(p.StartPos);
+      span_[3] = static_cast<int32_t>(p.EndPos);
+    } else {
+      StoreWidePosition(p);
+    }
+  }
 
   // The node has a position; it is too wide for the inline integers and
   // stored in the arena instead; the node is linked into another node of
@@ -212,6 +235,11 @@ class Node {
   // copy it).
   static constexpr std::uintptr_t kHasPosition = 1, kWidePosition = 2, kAdopted = 4;
   static constexpr std::uintptr_t kFlags = 7;
+
+  static bool Narrow(int64_t v) { return v == static_cast<int32_t>(v); }
+  static const comment::List& AbsentCommentList();
+  void InternComments(const comment::List& comments);
+  void StoreWidePosition(const struct Position& position);
 
   // The arena that holds the node, with the flags in its low bits.
   std::uintptr_t storage_ = 0;
@@ -227,6 +255,9 @@ class Node {
 // copied, since no holder can tell the difference.
 NodePtr WithComments(NodePtr n, const comment::List& comments);
 NodePtr WithPosition(NodePtr n, const PositionPtr& position);
+// Both, as WithPosition(WithComments(n, comments), position).
+NodePtr WithCommentsAndPosition(NodePtr n, const comment::List& comments,
+                                const PositionPtr& position);
 
 class Visitor {
  public:

@@ -187,7 +187,11 @@ namespace binary_op = php::node::expr::binary_op;
 const comment::List& CommentsOfNode(const NodePtr& n);
 
 // A new present list with no elements, and one with `first` as its element.
-inline GrammarList NewList() { return std::make_shared<std::vector<NodePtr>>(); }
+inline GrammarList NewList() {
+  auto list = std::make_shared<std::vector<NodePtr>>();
+  list->reserve(4);  // most lists are short: one block for their elements
+  return list;
+}
 inline GrammarList NewList(NodePtr first) {
   auto list = NewList();
   list->push_back(std::move(first));
@@ -202,7 +206,7 @@ inline GrammarList Append(GrammarList list, NodePtr n) {
 
 // The node given its comments, then its position.
 inline NodePtr Finish(NodePtr n, const comment::List& comments, const PositionPtr& position) {
-  return WithPosition(WithComments(std::move(n), comments), position);
+  return WithCommentsAndPosition(std::move(n), comments, position);
 }
 
 // `n` with the comments and the span of token `t`.
