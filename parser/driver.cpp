@@ -82,14 +82,11 @@ std::string yyErrorMessage(int state, int lookAhead, bool verbose) {
 }
 
 void yyParserImpl::Grow(int index) {
-  int grown = capacity_;
-  while (grown <= index) grown *= 2;
-  auto bigger = std::make_unique<yySymType[]>(grown);
-  std::move(slots_, slots_ + capacity_, bigger.get());
-  heap_ = std::move(bigger);
-  slots_ = heap_.get();
-  capacity_ = grown;
-  states_.resize(static_cast<std::size_t>(grown));
+  while (capacity_ <= index) {
+    segments_.push_back(std::make_unique<yySymType[]>(kSegmentSlots));
+    capacity_ += kSegmentSlots;
+  }
+  states_.resize(static_cast<std::size_t>(capacity_));
 }
 
 namespace {
@@ -122,7 +119,7 @@ void Reset(yySymType& s) {
 }  // namespace
 
 void yyParserImpl::Clear(int from, int to) {
-  for (int i = from; i <= to; ++i) Reset(slots_[i]);
+  for (int i = from; i <= to; ++i) Reset(Slot(i));
 }
 
 int yyParserImpl::Parse(yyLexer& lexer) {
@@ -177,7 +174,7 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
 
     if (act > 0) {  // shift
       Reserve(top + 1);
-      std::swap(slots_[top + 1].token, lval.token);  // the slot's token is empty
+      std::swap(Slot(top + 1).token, lval.token);  // the slot's token is empty
       char_ = -1;
       tok = -1;
       state = act;
@@ -197,11 +194,27 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
     int n = t::yyR2[rule];
     top -= n;
     if (n == 0) Reserve(top + 1);
-    yySymType* values = slots_ + top + 1;
+    // The action reads its values from consecutive records: those of a rule
+    // that spans two segments are moved together and back.
+    const bool split = n > 1 && !OneSegment(top + 1, top + n);
+    yySymType* values = &Slot(top + 1);
+    if (split) {
+      gathered_.resize(static_cast<std::size_t>(n));
+      for (int k = 0; k < n; ++k) {
+        gathered_[static_cast<std::size_t>(k)] = std::move(Slot(top + 1 + k));
+        Reset(Slot(top + 1 + k));
+      }
+      values = gathered_.data();
+    }
     state = Goto(states_[static_cast<std::size_t>(top)], t::yyR1[rule]);
     if (tracing) trace("reduces by", rule);
     yyReduceAction(rule, values, ctx);
-    if (n > 1) Clear(top + 2, top + n);
+    if (split) {
+      Slot(top + 1) = std::move(gathered_[0]);
+      for (yySymType& v : gathered_) Reset(v);
+    } else if (n > 1) {
+      Clear(top + 2, top + n);
+    }
   }
 }
 
