@@ -7,7 +7,7 @@ namespace php::node {
 class Argument final : public Kind<Argument> {
  public:
   bool Variadic = false;
-  NodePtr Expr;
+  Child Expr;
   static constexpr auto Fields() {
     return std::tuple{Field("Variadic", &Argument::Variadic), Field("Expr", &Argument::Expr)};
   }

@@ -11,7 +11,7 @@ namespace php::node {
 template <class Derived>
 class ExprKind : public Kind<Derived> {
  public:
-  NodePtr Expr;
+  Child Expr;
   static constexpr auto Fields() { return std::tuple{Field("Expr", &ExprKind::Expr)}; }
 };
 

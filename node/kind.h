@@ -5,7 +5,7 @@
 //   class Argument final : public Kind<Argument> {
 //    public:
 //     bool Variadic = false;
-//     NodePtr Expr;
+//     Child Expr;
 //     static constexpr auto Fields() {
 //       return std::tuple{Field("Variadic", &Argument::Variadic),
 //                         Field("Expr", &Argument::Expr)};
@@ -23,7 +23,8 @@
 #include <utility>
 
 #include "node/node.h"
-#include "node/pool.h"
+#include <string>
+#include <string_view>
 
 namespace php::node {
 
@@ -49,43 +50,123 @@ constexpr FieldDesc<Owner, T> NotWalked(const char* name, T Owner::*member) {
   return {name, member, nullptr};
 }
 
-namespace detail {
-
-// Every node is allocated through this allocator: its destroy step first moves
-// the node's children onto a pending list and drops them one at a time from a
-// loop, so destroying a chain of a million nodes uses constant stack.
-void DestroyDeferred(Node* node, void (*destroy)(Node*));
-
-template <class T>
-struct NodeAllocator {
-  using value_type = T;
-  NodeAllocator() = default;
-  template <class U>
-  NodeAllocator(const NodeAllocator<U>&) {}  // NOLINT: allocator conversion
-  T* allocate(std::size_t n) { return static_cast<T*>(PoolAllocate(n * sizeof(T))); }
-  void deallocate(T* p, std::size_t n) noexcept { PoolFree(p, n * sizeof(T)); }
-  template <class U, class... Args>
-  void construct(U* p, Args&&... args) {
-    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-  }
-  template <class U>
-  void destroy(U* p) {
-    if constexpr (std::is_base_of_v<Node, U>) {
-      DestroyDeferred(p, [](Node* n) { static_cast<U*>(n)->~U(); });
-    } else {
-      p->~U();
+// What the generic layer does to nodes of any kind: allocates them in the
+// storage of the parse (or in a small arena of their own outside a parse),
+// copies them, and stores builders' arguments in their fields, linking
+// children and keeping foreign storage alive.
+struct NodeAccess {
+  // A new node of kind K built from `args` (none, or a node to copy), and its
+  // handle. Inside a parse it goes to the parse's arena and its handle counts
+  // no reference; outside, to an arena of its own.
+  template <class K, class... Args>
+  static NodePtr Create(K*& out, Args&&... args) {
+    if (Arena* current = CurrentArena()) {
+      out = Place<K>(*current, std::forward<Args>(args)...);
+      return NodePtr(NodePtr(), out);
     }
+    auto arena = std::make_shared<Arena>();
+    out = Place<K>(*arena, std::forward<Args>(args)...);
+    return NodePtr(std::shared_ptr<const Arena>(std::move(arena)), out);
   }
-  template <class U>
-  bool operator==(const NodeAllocator<U>&) const { return true; }
+
+  // A shallow copy of `node`: children, lists, texts and comments shared,
+  // the storage they live in kept alive by the copy's.
+  template <class K>
+  static NodePtr Copy(const K& node, K*& out) {
+    NodePtr handle = Create<K>(out, node);
+    out->Storage()->Depend(node.Storage());
+    return handle;
+  }
+
+  // Links `child` under `owner`: a node of the same arena becomes shared,
+  // one of another arena has that arena kept alive.
+  static Child Link(Node& owner, const NodePtr& child) {
+    if (!child) return Child();
+    auto& c = const_cast<Node&>(*child);
+    if (c.Storage() == owner.Storage()) {
+      c.storage_ |= Node::kAdopted;
+    } else if (c.Storage() != nullptr) {
+      owner.Storage()->Depend(c.Storage());
+    } else {
+      owner.Storage()->Depend(child);
+    }
+    return Child(child.get());
+  }
+
+  // `list` as an array in `owner`'s storage.
+  static NodeList StoreList(Node& owner, const ListArg& list) {
+    if (!list) return NodeList();
+    Child* data = Elements(owner, list->size());
+    for (std::size_t i = 0; i < list->size(); ++i) data[i] = Link(owner, (*list)[i]);
+    return NodeList(data, list->size());
+  }
+
+  // A new array in `owner`'s storage: the elements of `list` then `extra`.
+  static NodeList Appended(Node& owner, const NodeList& list, const NodePtr& extra) {
+    const std::size_t n = list ? list.size() : 0;
+    Child* data = Elements(owner, n + 1);
+    for (std::size_t i = 0; i < n; ++i) data[i] = list[i];
+    data[n] = Link(owner, extra);
+    return NodeList(data, n + 1);
+  }
+
+  static bool Adopted(const Node& n) { return (n.storage_ & Node::kAdopted) != 0; }
+
+  static void Store(Node& owner, Child& member, const NodePtr& value) {
+    member = Link(owner, value);
+  }
+  static void Store(Node& owner, NodeList& member, const ListArg& value) {
+    member = StoreList(owner, value);
+  }
+  static void Store(Node& owner, std::string_view& member, std::string_view value) {
+    member = owner.Storage()->Copy(value);
+  }
+  template <class T>
+  static void Store(Node&, T& member, T value) {
+    member = std::move(value);
+  }
+
+ private:
+  template <class K, class... Args>
+  static K* Place(Arena& arena, Args&&... args) {
+    K* n = arena.New<K>(std::forward<Args>(args)...);
+    // A copy keeps its position, and is linked nowhere yet.
+    n->storage_ = reinterpret_cast<std::uintptr_t>(&arena) |
+                  (n->storage_ & (Node::kHasPosition | Node::kWidePosition));
+    ++arena.nodes;
+    return n;
+  }
+
+  static Child* Elements(Node& owner, std::size_t n) {
+    // A present empty list still needs an address that is not null.
+    static Child none[1];
+    if (n == 0) return none;
+    return static_cast<Child*>(owner.Storage()->Allocate(n * sizeof(Child), alignof(Child)));
+  }
 };
 
+namespace detail {
+
 template <class T>
-constexpr bool kIsChild = std::is_same_v<T, NodePtr>;
+constexpr bool kIsChild = std::is_same_v<T, Child>;
 template <class T>
 constexpr bool kIsList = std::is_same_v<T, NodeList>;
 template <class T>
-constexpr bool kIsAttribute = std::is_same_v<T, bool> || std::is_same_v<T, std::string>;
+constexpr bool kIsAttribute = std::is_same_v<T, bool> || std::is_same_v<T, std::string_view>;
+
+// What a builder takes for a field of type T.
+template <class T>
+struct ParamOf {
+  using type = T;
+};
+template <>
+struct ParamOf<Child> {
+  using type = NodePtr;
+};
+template <>
+struct ParamOf<NodeList> {
+  using type = ListArg;
+};
 
 }  // namespace detail
 
@@ -101,23 +182,28 @@ class Kind : public Node {
       map.reserve(n);
       ForEachField([&](const auto& f) {
         using T = std::remove_cvref_t<decltype(Self().*(f.member))>;
-        if constexpr (detail::kIsAttribute<T>) map.emplace(f.name, Self().*(f.member));
+        if constexpr (std::is_same_v<T, bool>) {
+          map.emplace(f.name, Self().*(f.member));
+        } else if constexpr (detail::kIsAttribute<T>) {
+          map.emplace(f.name, std::string(Self().*(f.member)));
+        }
       });
       return map;
     }
   }
 
   NodePtr SetComments(comment::List comments) const override {
-    auto copy = Make(Self());
-    copy->comments_ = std::allocate_shared<const comment::List>(
-        detail::PoolAllocator<comment::List>{}, std::move(comments));
-    return copy;
+    Derived* copy;
+    NodePtr handle = NodeAccess::Copy(Self(), copy);
+    copy->StoreComments(comments);
+    return handle;
   }
 
   NodePtr SetPosition(PositionPtr position) const override {
-    auto copy = Make(Self());
-    copy->position_ = std::move(position);
-    return copy;
+    Derived* copy;
+    NodePtr handle = NodeAccess::Copy(Self(), copy);
+    copy->StorePosition(position);
+    return handle;
   }
 
   void Fields(FieldVisitor& out) const override {
@@ -125,12 +211,12 @@ class Kind : public Node {
       const auto& value = Self().*(f.member);
       using T = std::remove_cvref_t<decltype(value)>;
       if constexpr (detail::kIsChild<T>) {
-        out.Child(f.name, value);
+        out.Child(f.name, value.get());
       } else if constexpr (detail::kIsList<T>) {
         out.List(f.name, value);
       } else if constexpr (std::is_same_v<T, bool>) {
         out.Bool(f.name, value);
-      } else if constexpr (std::is_same_v<T, std::string>) {
+      } else if constexpr (std::is_same_v<T, std::string_view>) {
         out.String(f.name, value);
       } else {
         static_assert(std::is_same_v<T, token::Token>, "unsupported field type");
@@ -173,31 +259,10 @@ class Kind : public Node {
     }
   }
 
-  void ReleaseChildren(std::vector<NodePtr>& out) override {
-    ForEachField([&](const auto& f) {
-      auto& value = static_cast<Derived&>(*this).*(f.member);
-      using T = std::remove_cvref_t<decltype(value)>;
-      if constexpr (detail::kIsChild<T>) {
-        if (value) out.push_back(std::move(value));
-      } else if constexpr (detail::kIsList<T>) {
-        // A list held only here may be emptied; a shared one is left alone,
-        // its other holder keeps the elements alive.
-        if (value && value.use_count() == 1) {
-          auto& elements = const_cast<std::vector<NodePtr>&>(*value);
-          for (auto& e : elements) {
-            if (e) out.push_back(std::move(e));
-          }
-        }
-      }
-    });
-  }
-
-  // Allocates a kind's node once, through the allocator that keeps its
-  // destruction flat.
-  template <class... Args>
-  static std::shared_ptr<Derived> Make(Args&&... args) {
-    return std::allocate_shared<Derived>(detail::NodeAllocator<Derived>{},
-                                         std::forward<Args>(args)...);
+  // A new node of this kind with every field empty.
+  static NodePtr Make() {
+    Derived* n;
+    return NodeAccess::Create<Derived>(n);
   }
 
  private:
@@ -239,10 +304,11 @@ struct MemberType<T Owner::*> {
 };
 
 template <class K, auto... Members>
-NodePtr Build(typename MemberType<decltype(Members)>::type... args) {
-  auto n = K::Make();
-  ((static_cast<K&>(*n).*Members = std::move(args)), ...);
-  return n;
+NodePtr Build(typename detail::ParamOf<typename MemberType<decltype(Members)>::type>::type... args) {
+  K* n;
+  NodePtr handle = NodeAccess::Create<K>(n);
+  (NodeAccess::Store(*n, n->*Members, std::move(args)), ...);
+  return handle;
 }
 
 }  // namespace php::node

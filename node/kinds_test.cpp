@@ -31,7 +31,7 @@ using testsupport::Recorder;
 std::string K(const Node& n) { return typeid(n).name(); }
 
 TEST(ValueKinds, AttributesHoldTheTextUnchanged) {
-  using Maker = NodePtr (*)(std::string);
+  using Maker = NodePtr (*)(std::string_view);
   const Maker makers[] = {scalar::NewString, scalar::NewLnumber, scalar::NewDnumber,
                           scalar::NewMagicConstant, scalar::NewEncapsedStringPart, NewNamePart};
   for (Maker make : makers) {
@@ -47,12 +47,13 @@ TEST(ValueKinds, AttributesHoldTheTextUnchanged) {
 }
 
 TEST(NameKinds, KeepTheirKindThroughTheSetters) {
-  NodeList parts = MakeList({NewNamePart("Foo")});
+  ListArg parts = MakeList({NewNamePart("Foo")});
   NodePtr fq = NewFullyQualified(parts);
   NodePtr positioned = fq->SetPosition(NewPosition(1, 1, 1, 4));
   EXPECT_EQ(K(*positioned), K(*fq));
   EXPECT_EQ(fq->Position(), nullptr);
-  EXPECT_EQ(static_cast<const name::FullyQualified&>(*positioned).Parts.get(), parts.get());
+  EXPECT_EQ(static_cast<const name::FullyQualified&>(*positioned).Parts.get(),
+            static_cast<const name::FullyQualified&>(*fq).Parts.get());
 
   NodePtr rel = NewRelative(parts);
   NodePtr commented = rel->SetComments(comment::MakeList({}));

@@ -1,6 +1,9 @@
 #include "node/node.h"
 
+#include <climits>
 #include <cstdio>
+#include <cstring>
+#include <stdexcept>
 
 #include "node/kind.h"
 
@@ -21,7 +24,7 @@ struct WalkFrame {
   const Node* node;
   Visitor* visitor;
   std::size_t field = 0;
-  const std::vector<NodePtr>* list = nullptr;
+  const NodeList* list = nullptr;
   std::size_t element = 0;
   Visitor* listVisitor = nullptr;
 };
@@ -38,7 +41,7 @@ void Node::Walk(Visitor& visitor) const {
     WalkFrame& top = stack.back();
     if (top.list != nullptr) {
       if (top.element < top.list->size()) {
-        const NodePtr& element = (*top.list)[top.element++];
+        const Child& element = (*top.list)[top.element++];
         // Omitted slots of arrays and lists are absent elements: skipped.
         if (element && top.listVisitor != nullptr) enter(*element, top.listVisitor);
         continue;
@@ -61,44 +64,110 @@ void Node::Walk(Visitor& visitor) const {
     } else if (*f.list) {
       Visitor* v = top.visitor->GetChildrenVisitor(f.key);
       WalkFrame& again = stack.back();
-      again.list = f.list->get();
+      again.list = f.list;
       again.element = 0;
       again.listVisitor = v;
     }
   }
 }
 
-NodePtr WithComments(NodePtr n, comment::List comments) {
-  if (!n || n.use_count() != 1) return n ? n->SetComments(std::move(comments)) : n;
-  // Nodes are created non-const; this one has no other holder.
-  const_cast<Node&>(*n).comments_ = std::allocate_shared<const comment::List>(
-      detail::PoolAllocator<comment::List>{}, std::move(comments));
-  return n;
+namespace {
+
+// Whether the node behind `n` has no holder but `n`: a node built in the
+// running parse that no other node links to yet (the parse's handles count
+// no reference), or a node alone in its own arena with one handle.
+bool Unshared(const NodePtr& n) {
+  Arena* arena = n->Storage();
+  if (arena == nullptr) return false;
+  if (n.use_count() == 0) return arena == CurrentArena() && !NodeAccess::Adopted(*n);
+  return n.use_count() == 1 && arena->nodes == 1;
 }
 
-NodePtr WithPosition(NodePtr n, PositionPtr position) {
-  if (!n || n.use_count() != 1) return n ? n->SetPosition(std::move(position)) : n;
-  const_cast<Node&>(*n).position_ = std::move(position);
-  return n;
+}  // namespace
+
+Child::operator NodePtr() const {
+  if (node_ == nullptr) return nullptr;
+  Arena* arena = node_->Storage();
+  if (arena == nullptr) return NodePtr(NodePtr(), node_);
+  return NodePtr(std::shared_ptr<const Arena>(arena->shared_from_this()), node_);
 }
 
-namespace detail {
+const Child& NodeList::at(std::size_t i) const {
+  if (i >= size_) throw std::out_of_range("NodeList::at");
+  return data_[i];
+}
 
-void DestroyDeferred(Node* node, void (*destroy)(Node*)) {
-  // Never freed, so that nodes dropped during static destruction still find it.
-  thread_local std::vector<NodePtr>& pending = *new std::vector<NodePtr>();
-  thread_local bool draining = false;
-  node->ReleaseChildren(pending);
-  destroy(node);
-  if (draining) return;
-  draining = true;
-  while (!pending.empty()) {
-    NodePtr next = std::move(pending.back());
-    pending.pop_back();
-    next.reset();  // may release more children onto `pending`
+NodeList::operator ListArg() const {
+  if (!*this) return nullptr;
+  return MakeList(std::vector<NodePtr>(begin(), end()));
+}
+
+const comment::List& EmptyCommentList() {
+  // Never destroyed, so that trees dropped during static destruction still
+  // find it.
+  static const comment::List* empty = new comment::List(comment::MakeList({}));
+  return *empty;
+}
+
+const comment::List& Node::AbsentCommentList() {
+  static const comment::List* absent = new comment::List();
+  return *absent;
+}
+
+// A list met first: stored in the arena, where the nodes that take it next
+// find it.
+void Node::InternComments(const comment::List& comments) {
+  if (Storage()->internKey == comments.get()) {
+    comments_ = static_cast<const comment::List*>(Storage()->internValue);
+  } else {
+    Storage()->internKey = comments.get();
+    comments_ = Storage()->New<comment::List>(comments);
+    Storage()->internValue = comments_;
   }
-  draining = false;
 }
 
-}  // namespace detail
+PositionPtr Node::Position() const {
+  if ((storage_ & kHasPosition) == 0) return nullptr;
+  if ((storage_ & kWidePosition) != 0) {
+    const struct Position* wide;
+    std::memcpy(&wide, span_, sizeof wide);
+    return *wide;
+  }
+  return node::Position{span_[0], span_[1], span_[2], span_[3]};
+}
+
+// Past 2 GiB of source: the position goes to the arena.
+void Node::StoreWidePosition(const struct Position& position) {
+  const struct Position* wide = Storage()->New<struct Position>(position);
+  std::memcpy(span_, &wide, sizeof wide);
+  storage_ |= kWidePosition;
+}
+
+NodePtr WithComments(NodePtr n, const comment::List& comments) {
+  if (!n) return n;
+  if (!Unshared(n)) return n->SetComments(comments);
+  // Nodes are created non-const; this one has no other holder.
+  const_cast<Node&>(*n).StoreComments(comments);
+  return n;
+}
+
+NodePtr WithCommentsAndPosition(NodePtr n, const comment::List& comments,
+                                const PositionPtr& position) {
+  if (!n) return n;
+  if (Unshared(n)) {
+    const_cast<Node&>(*n).StoreComments(comments);
+  } else {
+    n = n->SetComments(comments);  // a fresh copy: unshared
+  }
+  const_cast<Node&>(*n).StorePosition(position);
+  return n;
+}
+
+NodePtr WithPosition(NodePtr n, const PositionPtr& position) {
+  if (!n) return n;
+  if (!Unshared(n)) return n->SetPosition(position);
+  const_cast<Node&>(*n).StorePosition(position);
+  return n;
+}
+
 }  // namespace php::node

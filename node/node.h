@@ -3,6 +3,7 @@
 // stood before it, a map of its plain attributes and a depth-first walk that
 // drives a caller's Visitor. Nodes are immutable: the setters return a new
 // node value, a shallow copy of the receiver with one member changed.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,7 +14,7 @@
 #include <vector>
 
 #include "comment/comment.h"
-#include "node/pool.h"
+#include "node/arena.h"
 #include "token/token.h"
 
 namespace php::node {
@@ -31,29 +32,116 @@ struct Position {
   friend bool operator==(const Position&, const Position&) = default;
 };
 
-using PositionPtr = std::shared_ptr<const Position>;
+// A node's position as builders pass it and holders read it: none (null),
+// or a Position value. Nodes hold it inline; only its value is observable.
+class PositionPtr {
+ public:
+  PositionPtr() = default;
+  PositionPtr(std::nullptr_t) {}  // NOLINT: null is "no position"
+  PositionPtr(const struct Position& value) : value_(value), present_(true) {}  // NOLINT
+
+  explicit operator bool() const { return present_; }
+  const struct Position& operator*() const { return value_; }
+  const struct Position* operator->() const { return &value_; }
+  // The position, or null when there is none.
+  const struct Position* get() const { return present_ ? &value_ : nullptr; }
+
+  friend bool operator==(const PositionPtr& a, const PositionPtr& b) {
+    return a.present_ == b.present_ && (!a.present_ || a.value_ == b.value_);
+  }
+  friend bool operator==(const PositionPtr& a, std::nullptr_t) { return !a.present_; }
+
+ private:
+  struct Position value_;
+  bool present_ = false;
+};
 
 inline PositionPtr NewPosition(int64_t startLine, int64_t endLine, int64_t startPos,
                                int64_t endPos) {
-  return std::allocate_shared<const Position>(detail::PoolAllocator<Position>{},
-                                             Position{startLine, endLine, startPos, endPos});
+  return Position{startLine, endLine, startPos, endPos};
 }
 
 class Node;
 class Visitor;
+
+// An owning handle on a node: it keeps the storage the node lives in (and
+// everything that storage links to) alive.
 using NodePtr = std::shared_ptr<const Node>;
 
-// A list field: null when absent, else a present (possibly empty) list whose
-// elements may be null (omitted slots of PHP arrays and lists).
-using NodeList = std::shared_ptr<const std::vector<NodePtr>>;
+// A link from a node to a child in the storage that the tree shares: null
+// when absent. It converts to an owning handle.
+class Child {
+ public:
+  Child() = default;
+  explicit Child(const Node* node) : node_(node) {}
 
-inline NodeList MakeList(std::vector<NodePtr> nodes) {
+  const Node* get() const { return node_; }
+  const Node& operator*() const { return *node_; }
+  const Node* operator->() const { return node_; }
+  explicit operator bool() const { return node_ != nullptr; }
+  friend bool operator==(const Child& a, std::nullptr_t) { return a.node_ == nullptr; }
+  friend bool operator==(const Child& a, const Child& b) { return a.node_ == b.node_; }
+  friend bool operator==(const Child& a, const std::shared_ptr<const Node>& b) {
+    return a.node_ == b.get();
+  }
+
+  operator NodePtr() const;  // NOLINT: a child read out keeps its tree alive
+
+ private:
+  const Node* node_ = nullptr;
+};
+
+// A list as the builders take it: null when absent, else a present
+// (possibly empty) list whose elements may be null (omitted slots of PHP
+// arrays and lists).
+using ListArg = std::shared_ptr<const std::vector<NodePtr>>;
+
+inline ListArg MakeList(std::vector<NodePtr> nodes) {
   return std::make_shared<const std::vector<NodePtr>>(std::move(nodes));
 }
 
-// The comments cell: null when comments were never set, else a cell of its
-// own (made by SetComments) holding a list, which may itself be absent.
-using CommentsCell = std::shared_ptr<const comment::List>;
+// A list field of a node: absent, or a present (possibly empty) array of
+// children in the tree's storage. Reads like a pointer to a vector.
+class NodeList {
+ public:
+  NodeList() = default;
+  NodeList(std::nullptr_t) {}  // NOLINT: null is the absent list
+  NodeList(const Child* data, std::size_t size) : data_(data), size_(size) {}
+
+  explicit operator bool() const { return data_ != nullptr; }
+  friend bool operator==(const NodeList& a, std::nullptr_t) { return a.data_ == nullptr; }
+  // The same storage (as for shared lists).
+  friend bool operator==(const NodeList& a, const NodeList& b) {
+    return a.data_ == b.data_ && a.size_ == b.size_;
+  }
+  const NodeList* operator->() const { return this; }
+  const NodeList& operator*() const { return *this; }
+  // Where the elements are stored (null when absent): copies share it.
+  const Child* get() const { return data_; }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const Child* begin() const { return data_; }
+  const Child* end() const { return data_ + size_; }
+  const Child& operator[](std::size_t i) const { return data_[i]; }
+  const Child& at(std::size_t i) const;
+  const Child& front() const { return data_[0]; }
+  const Child& back() const { return data_[size_ - 1]; }
+
+  operator ListArg() const;  // NOLINT: the same elements, as builders take them
+
+ private:
+  const Child* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+// The comments cell: null when comments were never set, else the comment
+// list the node took (which may itself be absent). Nodes that take one list
+// share one cell.
+using CommentsCell = const comment::List*;
+
+// The one present empty comment list that nodes built without comments share.
+const comment::List& EmptyCommentList();
 
 using AttributeValue = std::variant<bool, std::string>;
 using AttributeMap = std::unordered_map<std::string, AttributeValue>;
@@ -62,32 +150,30 @@ using AttributeMap = std::unordered_map<std::string, AttributeValue>;
 class FieldVisitor {
  public:
   virtual ~FieldVisitor() = default;
-  virtual void Child(std::string_view name, const NodePtr& child) = 0;
+  virtual void Child(std::string_view name, const Node* child) = 0;
   virtual void List(std::string_view name, const NodeList& list) = 0;
   virtual void Bool(std::string_view name, bool value) = 0;
-  virtual void String(std::string_view name, const std::string& value) = 0;
+  virtual void String(std::string_view name, std::string_view value) = 0;
   virtual void Token(std::string_view name, const token::Token& value) = 0;
 };
 
 // One walked field of a node: its key and either a child or a list.
 struct WalkField {
   const char* key = nullptr;  // null past the last walked field
-  const NodePtr* child = nullptr;
+  const Child* child = nullptr;
   const NodeList* list = nullptr;
 };
 
 class Node {
  public:
-  virtual ~Node() = default;
-
   // A new map of the node's bool and string fields on every call, or no map
   // for a kind without such fields.
   virtual std::optional<AttributeMap> Attributes() const = 0;
-  // The comments cell itself: null until SetComments.
+  // The comments cell: null until SetComments.
   const CommentsCell& Comments() const { return comments_; }
-  // The position reference itself: null until SetPosition.
-  const PositionPtr& Position() const { return position_; }
-  // A copy of this node whose comments are a new cell holding `comments`.
+  // The position: null until SetPosition.
+  PositionPtr Position() const;
+  // A copy of this node whose comments are `comments`.
   virtual NodePtr SetComments(comment::List comments) const = 0;
   // A copy of this node holding `position` (which may be null).
   virtual NodePtr SetPosition(PositionPtr position) const = 0;
@@ -101,28 +187,77 @@ class Node {
   virtual WalkField WalkFieldAt(size_t i) const = 0;
   // False for the one kind whose walk never calls LeaveNode.
   virtual bool WalkLeaves() const = 0;
-  // Moves the node's children into `out`; used only while it is destroyed, so
-  // that dropping a deep tree never recurses once per level.
-  virtual void ReleaseChildren(std::vector<NodePtr>& out) = 0;
+
+  // The storage the node lives in; null for a node made on the stack.
+  Arena* Storage() const { return reinterpret_cast<Arena*>(storage_ & ~kFlags); }
 
  protected:
-  friend NodePtr WithComments(NodePtr n, comment::List comments);
-  friend NodePtr WithPosition(NodePtr n, PositionPtr position);
+  friend NodePtr WithComments(NodePtr n, const comment::List& comments);
+  friend NodePtr WithPosition(NodePtr n, const PositionPtr& position);
+  friend NodePtr WithCommentsAndPosition(NodePtr n, const comment::List& comments,
+                                         const PositionPtr& position);
+  friend struct NodeAccess;
 
   Node() = default;
   Node(const Node&) = default;
   Node& operator=(const Node&) = default;
+  // Nodes live in arenas, which never run the destructor of a node without
+  // members to destroy; no node is deleted through this class.
+  ~Node() = default;
 
-  PositionPtr position_;
-  CommentsCell comments_;
+  void StoreComments(const comment::List& comments) {
+    if (!comments) {
+      comments_ = &AbsentCommentList();
+    } else if (comments == EmptyCommentList()) {
+      comments_ = &EmptyCommentList();
+    } else {
+      InternComments(comments);
+    }
+  }
+  void StorePosition(const PositionPtr& position) {
+    storage_ &= ~(kHasPosition | kWidePosition);
+    if (!position) return;
+    storage_ |= kHasPosition;
+    const struct Position& p = *position;
+    if (Narrow(p.StartLine) && Narrow(p.EndLine) && Narrow(p.StartPos) && Narrow(p.EndPos)) {
+      span_[0] = static_cast<int32_t>(p.StartLine);
+      span_[1] = static_cast<int32_t>(p.EndLine);
+      span_[2] = static_cast<int32_t>(p.StartPos);
+      span_[3] = static_cast<int32_t>(p.EndPos);
+    } else {
+      StoreWidePosition(p);
+    }
+  }
+
+  // The node has a position; it is too wide for the inline integers and
+  // stored in the arena instead; the node is linked into another node of
+  // its own arena (from then on it is shared, and the builders' setters
+  // copy it).
+  static constexpr std::uintptr_t kHasPosition = 1, kWidePosition = 2, kAdopted = 4;
+  static constexpr std::uintptr_t kFlags = 7;
+
+  static bool Narrow(int64_t v) { return v == static_cast<int32_t>(v); }
+  static const comment::List& AbsentCommentList();
+  void InternComments(const comment::List& comments);
+  void StoreWidePosition(const struct Position& position);
+
+  // The arena that holds the node, with the flags in its low bits.
+  std::uintptr_t storage_ = 0;
+  CommentsCell comments_ = nullptr;
+  // The position: StartLine, EndLine, StartPos, EndPos when each fits in 32
+  // bits, else the address of a Position in the arena.
+  int32_t span_[4] = {};
 };
 
 // For tree builders: the same results as n->SetComments(comments) and
 // n->SetPosition(position), but a node that no one else holds yet (the only
 // reference is the one passed in) takes the change in place instead of being
 // copied, since no holder can tell the difference.
-NodePtr WithComments(NodePtr n, comment::List comments);
-NodePtr WithPosition(NodePtr n, PositionPtr position);
+NodePtr WithComments(NodePtr n, const comment::List& comments);
+NodePtr WithPosition(NodePtr n, const PositionPtr& position);
+// Both, as WithPosition(WithComments(n, comments), position).
+NodePtr WithCommentsAndPosition(NodePtr n, const comment::List& comments,
+                                const PositionPtr& position);
 
 class Visitor {
  public:

@@ -42,11 +42,28 @@ TEST(NodeContract, SetPositionKeepsTheReferenceAndLeavesTheReceiver) {
   PositionPtr p = NewPosition(1, 2, 3, 4);
   NodePtr m = n->SetPosition(p);
   EXPECT_EQ(n->Position(), nullptr);
-  EXPECT_EQ(m->Position().get(), p.get());
+  EXPECT_EQ(m->Position(), p);
   NodePtr c = m->SetComments(nullptr);
-  EXPECT_EQ(c->Position().get(), p.get());
+  EXPECT_EQ(c->Position(), p);
   EXPECT_EQ(Kind(*c), Kind(*n));
   EXPECT_EQ(m->SetPosition(nullptr)->Position(), nullptr);
+}
+
+TEST(NodeContract, PositionsOfAnyWidthKeepTheirValue) {
+  constexpr int64_t kBig = int64_t{1} << 40;
+  const Position cases[] = {{1, 2, 3, 4},
+                            {-1, -1, -1, -1},
+                            {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN},
+                            {1, 1, kBig, kBig + 7},
+                            {int64_t{INT32_MAX} + 1, kBig, -kBig, -1}};
+  for (const Position& p : cases) {
+    NodePtr n = NewIdentifier("a")->SetPosition(p);
+    ASSERT_NE(n->Position(), nullptr) << p.String();
+    EXPECT_EQ(*n->Position(), p);
+    // A copy keeps it, and clearing it leaves none.
+    EXPECT_EQ(*n->SetComments(nullptr)->Position(), p);
+    EXPECT_EQ(n->SetPosition(nullptr)->Position(), nullptr);
+  }
 }
 
 TEST(NodeContract, BuilderSettersChangeOnlyUnsharedNodes) {
@@ -55,7 +72,7 @@ TEST(NodeContract, BuilderSettersChangeOnlyUnsharedNodes) {
   NodePtr held = NewIdentifier("a");
   NodePtr moved = WithPosition(held, p);
   EXPECT_EQ(held->Position(), nullptr);
-  EXPECT_EQ(moved->Position().get(), p.get());
+  EXPECT_EQ(moved->Position(), p);
   NodePtr commented = WithComments(held, nullptr);
   EXPECT_EQ(held->Comments(), nullptr);
   ASSERT_NE(commented->Comments(), nullptr);
@@ -65,7 +82,7 @@ TEST(NodeContract, BuilderSettersChangeOnlyUnsharedNodes) {
   raw = fresh.get();
   NodePtr same = WithComments(WithPosition(std::move(fresh), p), comment::MakeList({}));
   EXPECT_EQ(same.get(), raw);
-  EXPECT_EQ(same->Position().get(), p.get());
+  EXPECT_EQ(same->Position(), p);
   ASSERT_NE(same->Comments(), nullptr);
   EXPECT_NE(*same->Comments(), nullptr);
 }
@@ -80,7 +97,7 @@ TEST(NodeContract, CommentCells) {
   comment::List list = comment::MakeList({comment::NewPlainComment("/* a */")});
   NodePtr x = n->SetComments(list);
   NodePtr y = n->SetComments(list);
-  EXPECT_NE(x->Comments().get(), y->Comments().get());
+  EXPECT_NE(x->Comments(), y->Comments());
   EXPECT_EQ(x->Comments()->get(), list.get());
   EXPECT_EQ(y->Comments()->get(), list.get());
   EXPECT_EQ(n->Comments(), nullptr);

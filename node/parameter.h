@@ -9,9 +9,9 @@ class Parameter final : public Kind<Parameter> {
  public:
   bool ByRef = false;
   bool Variadic = false;
-  NodePtr VariableType;
-  NodePtr Variable;
-  NodePtr DefaultValue;
+  Child VariableType;
+  Child Variable;
+  Child DefaultValue;
   static constexpr auto Fields() {
     return std::tuple{Field("ByRef", &Parameter::ByRef), Field("Variadic", &Parameter::Variadic),
                       Field("VariableType", &Parameter::VariableType),

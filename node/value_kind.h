@@ -8,13 +8,13 @@ namespace php::node {
 template <class Derived>
 class ValueKind : public Kind<Derived> {
  public:
-  std::string Value;
+  std::string_view Value;
   static constexpr auto Fields() { return std::tuple{Field("Value", &ValueKind::Value)}; }
 };
 
 // The constructor of such a kind.
 template <class K>
-NodePtr NewValueNode(std::string value) {
+NodePtr NewValueNode(std::string_view value) {
   return Build<K, &K::Value>(std::move(value));
 }
 

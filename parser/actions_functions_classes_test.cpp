@@ -25,11 +25,16 @@ struct Case {
   const char* expected;
 };
 
-// The top-level statements of `src`, parsed without error.
-node::NodeList Statements(std::string_view src) {
+// The root of `src`, parsed without error; it keeps the tree alive.
+node::NodePtr Root(std::string_view src) {
   ParseResult r = ParseWithStatus(src, "t.php");
   EXPECT_TRUE(r.accepted) << src << "\n" << r.message;
-  return static_cast<const node::stmt::StmtList&>(*r.root).Stmts;
+  return r.root;
+}
+
+// The top-level statements under `root`.
+const node::NodeList& Statements(const node::NodePtr& root) {
+  return static_cast<const node::stmt::StmtList&>(*root).Stmts;
 }
 
 std::string Joined(const node::NodeList& nodes) {
@@ -39,18 +44,20 @@ std::string Joined(const node::NodeList& nodes) {
 }
 
 // The statements of a snippet of code.
-std::string StatementsOf(const std::string& code) { return Joined(Statements("<?php " + code)); }
+std::string StatementsOf(const std::string& code) {
+  return Joined(Statements(Root("<?php " + code)));
+}
 
 // The expression of the statement "<?php code;".
 std::string ExpressionOf(const std::string& code) {
-  node::NodeList stmts = Statements("<?php " + code + ";");
-  return Sexp(static_cast<const node::stmt::Expression&>(*stmts->at(0)).Expr);
+  node::NodePtr root = Root("<?php " + code + ";");
+  return Sexp(static_cast<const node::stmt::Expression&>(*Statements(root).at(0)).Expr);
 }
 
 // The members of "<?php class A {body}".
 std::string MembersOf(const std::string& body) {
-  node::NodeList stmts = Statements("<?php class A {" + body + "}");
-  return Joined(static_cast<const node::stmt::Class&>(*stmts->at(0)).Stmts);
+  node::NodePtr root = Root("<?php class A {" + body + "}");
+  return Joined(static_cast<const node::stmt::Class&>(*Statements(root).at(0)).Stmts);
 }
 
 void ExpectAll(const std::vector<Case>& cases, std::string (*build)(const std::string&)) {
@@ -193,7 +200,7 @@ TEST(DeclarationActions, SyntaxErrors) {
 // The PhpDocComment of every declaration in `src`, in source order, each
 // quoted as the compact form shows it.
 std::string DocsOf(const std::string& code) {
-  const std::string tree = Joined(Statements("<?php " + code));
+  const std::string tree = StatementsOf(code);
   static const std::regex kDoc("PhpDocComment=(\"[^\"]*\")");
   std::string out;
   for (std::sregex_iterator it(tree.begin(), tree.end(), kDoc), end; it != end; ++it) {

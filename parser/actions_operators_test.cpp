@@ -18,24 +18,24 @@ namespace {
 // its list `name`.
 struct FieldFinder : node::FieldVisitor {
   explicit FieldFinder(std::string_view wanted) : wanted(wanted) {}
-  void Child(std::string_view name, const node::NodePtr& c) override {
+  void Child(std::string_view name, const node::Node* c) override {
     if (name == wanted) found = c;
   }
   void List(std::string_view name, const node::NodeList& l) override {
-    if (name == wanted && l && !l->empty()) found = l->front();
+    if (name == wanted && l && !l->empty()) found = l->front().get();
   }
   void Bool(std::string_view, bool) override {}
-  void String(std::string_view, const std::string&) override {}
+  void String(std::string_view, std::string_view) override {}
   void Token(std::string_view, const token::Token&) override {}
   std::string_view wanted;
-  node::NodePtr found;
+  const node::Node* found = nullptr;
 };
 
 node::NodePtr FieldOf(const node::NodePtr& n, std::string_view name) {
   if (!n) return nullptr;
   FieldFinder f(name);
   n->Fields(f);
-  return f.found;
+  return node::Child(f.found);
 }
 
 // The expression of the first statement of "<?php " + `src`, which must be

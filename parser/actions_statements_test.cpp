@@ -21,8 +21,8 @@ struct Case {
 };
 
 // The statements of a StmtList (the root, a block).
-const std::vector<node::NodePtr>& StmtsOf(const node::NodePtr& list) {
-  return *static_cast<const node::stmt::StmtList&>(*list).Stmts;
+const node::NodeList& StmtsOf(const node::NodePtr& list) {
+  return static_cast<const node::stmt::StmtList&>(*list).Stmts;
 }
 
 // The file's statements, each in its compact form, joined by ", ".
@@ -229,7 +229,7 @@ TEST(StatementActions, WhileAndSwitchKeepTheirKeywordToken) {
     const token::Token& token;
     std::string_view text;
     int64_t startPos, endPos;
-    const node::NodePtr& node;
+    const node::Child& node;
   };
   for (const Expected& e : {Expected{whileToken, "while", 13, 17, stmts[0]},
                             Expected{switchToken, "switch", 31, 36, stmts[1]}}) {

@@ -82,13 +82,11 @@ std::string yyErrorMessage(int state, int lookAhead, bool verbose) {
 }
 
 void yyParserImpl::Grow(int index) {
-  int grown = capacity_;
-  while (grown <= index) grown *= 2;
-  auto bigger = std::make_unique<yySymType[]>(grown);
-  std::move(slots_, slots_ + capacity_, bigger.get());
-  heap_ = std::move(bigger);
-  slots_ = heap_.get();
-  capacity_ = grown;
+  while (capacity_ <= index) {
+    segments_.push_back(std::make_unique<yySymType[]>(kSegmentSlots));
+    capacity_ += kSegmentSlots;
+  }
+  states_.resize(static_cast<std::size_t>(capacity_));
 }
 
 namespace {
@@ -96,6 +94,12 @@ namespace {
 bool IsEmpty(const token::Token& t) {
   return t.Value.empty() && t.Comments() == nullptr && t.StartLine == 0 && t.EndLine == 0 && t.StartPos == 0 &&
          t.EndPos == 0;
+}
+
+// The first block of a parse's arena: about what the tree of `sourceBytes`
+// of source takes, so that most trees fit in one block.
+std::size_t FirstBlock(std::size_t sourceBytes) {
+  return std::clamp<std::size_t>(sourceBytes * 4, node::Arena::kMinBlock, std::size_t{64} << 20);
 }
 
 // Empties a slot, touching only the members that hold something: most
@@ -115,7 +119,7 @@ void Reset(yySymType& s) {
 }  // namespace
 
 void yyParserImpl::Clear(int from, int to) {
-  for (int i = from; i <= to; ++i) Reset(slots_[i]);
+  for (int i = from; i <= to; ++i) Reset(Slot(i));
 }
 
 int yyParserImpl::Parse(yyLexer& lexer) {
@@ -128,6 +132,11 @@ int yyParserImpl::Parse(yyLexer& lexer) {
 // other rule is built in place in the slot of its first value, which is
 // where it is pushed.
 int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
+  // The tree's storage: every node the actions build goes there, and the
+  // handles on the value stack count no reference to it. The root leaves
+  // with a handle that keeps it alive.
+  auto arena = std::make_shared<node::Arena>(FirstBlock(ctx.sourceBytes));
+  node::ArenaScope scope(arena.get());
   char_ = -1;
   int tok = -1;  // internal number of the lookahead, -1 when none
   int state = 0;
@@ -144,11 +153,14 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
   auto finish = [&](int result) {
     char_ = -1;
     Clear(0, top);
+    if (ctx.root && ctx.root.use_count() == 0 && ctx.root->Storage() == arena.get()) {
+      ctx.root = node::NodePtr(std::shared_ptr<const node::Arena>(arena), ctx.root.get());
+    }
     return result;
   };
   while (true) {
     // Push the pending value, which is in place in the slot above the top.
-    slots_[++top].yys = state;
+    states_[static_cast<std::size_t>(++top)] = state;
 
     int act;  // the entry taken: as in the tables, kNone for the default
     if (t::yyPact[state] == t::kNoEntries) {
@@ -166,7 +178,7 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
 
     if (act > 0) {  // shift
       Reserve(top + 1);
-      std::swap(slots_[top + 1].token, lval.token);  // the slot's token is empty
+      std::swap(Slot(top + 1).token, lval.token);  // the slot's token is empty
       char_ = -1;
       tok = -1;
       state = act;
@@ -186,11 +198,27 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
     int n = t::yyR2[rule];
     top -= n;
     if (n == 0) Reserve(top + 1);
-    yySymType* values = slots_ + top + 1;
-    state = Goto(slots_[top].yys, t::yyR1[rule]);
+    // The action reads its values from consecutive records: those of a rule
+    // that spans two segments are moved together and back.
+    const bool split = n > 1 && !OneSegment(top + 1, top + n);
+    yySymType* values = &Slot(top + 1);
+    if (split) {
+      gathered_.resize(static_cast<std::size_t>(n));
+      for (int k = 0; k < n; ++k) {
+        gathered_[static_cast<std::size_t>(k)] = std::move(Slot(top + 1 + k));
+        Reset(Slot(top + 1 + k));
+      }
+      values = gathered_.data();
+    }
+    state = Goto(states_[static_cast<std::size_t>(top)], t::yyR1[rule]);
     if (tracing) trace("reduces by", rule, t::yyRuleText[rule]);
     yyReduceAction(rule, values, ctx);
-    if (n > 1) Clear(top + 2, top + n);
+    if (split) {
+      Slot(top + 1) = std::move(gathered_[0]);
+      for (yySymType& v : gathered_) Reset(v);
+    } else if (n > 1) {
+      Clear(top + 2, top + n);
+    }
   }
 }
 

@@ -3,8 +3,10 @@
 // tables that tools/lalr generates. It pulls tokens from a yyLexer, keeps
 // the values on a stack, runs each reduced rule's action and reports the
 // first syntax error through the lexer's Error.
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "parser/parse_context.h"
 #include "parser/sym_type.h"
@@ -27,6 +29,8 @@ class yyParser {
 class yyParserImpl final : public yyParser {
  public:
   static constexpr int kInObjectSlots = 16;
+  // The slots of each further segment of the value stack.
+  static constexpr int kSegmentSlots = 1024;
 
   yyParserImpl() = default;
   yyParserImpl(const yyParserImpl&) = delete;
@@ -42,22 +46,39 @@ class yyParserImpl final : public yyParser {
   yySymType lval;
 
  private:
-  // Makes room for slot `index` by doubling the stack.
+  // Makes room for slot `index`, adding segments: the slots never move.
   void Reserve(int index) {
     if (index >= capacity_) Grow(index);
   }
   void Grow(int index);
+  // The slot at `index` (below the capacity).
+  yySymType& Slot(int index) {
+    if (index < kInObjectSlots) return stack_[index];
+    const int i = index - kInObjectSlots;
+    return segments_[static_cast<std::size_t>(i / kSegmentSlots)][i % kSegmentSlots];
+  }
+  // Whether the slots [from, to] lie in one segment.
+  static bool OneSegment(int from, int to) {
+    if (to < kInObjectSlots) return true;
+    if (from < kInObjectSlots) return false;
+    return (from - kInObjectSlots) / kSegmentSlots == (to - kInObjectSlots) / kSegmentSlots;
+  }
   // Drops the values of the slots [from, to].
   void Clear(int from, int to);
 
-  // The first slots of the value stack; a deeper parse moves to heap_.
+  // The first slots of the value stack; a deeper parse goes on in segments.
   yySymType stack_[kInObjectSlots];
   // The lookahead as the lexer returned it; -1 when none is held. (The
   // C++ keyword keeps it from being called char.)
   int char_ = 0;
-  std::unique_ptr<yySymType[]> heap_;
-  yySymType* slots_ = stack_;
+  std::vector<std::unique_ptr<yySymType[]>> segments_;
   int capacity_ = kInObjectSlots;
+  // The values of a rule whose slots span two segments, gathered for its
+  // action.
+  std::vector<yySymType> gathered_;
+  // The automaton's states, one per slot, apart from the values: the loop
+  // reads and writes them on every step, the values only when they change.
+  std::vector<int> states_ = std::vector<int>(kInObjectSlots);
 };
 
 // A new parser that has never run.

@@ -2,11 +2,10 @@
 
 namespace php::parser {
 
-comment::List CommentsOfNode(Operand n) {
-  static const comment::List kNone = comment::MakeList({});
+const comment::List& CommentsOfNode(Operand n) {
   if (n.brackets) return n.brackets->comments;
   if (n.node && n.node->Comments() && *n.node->Comments()) return *n.node->Comments();
-  return kNone;
+  return node::EmptyCommentList();
 }
 
 comment::List JoinComments(const comment::List& first, const comment::List& then) {

@@ -189,7 +189,7 @@ namespace binary_op = php::node::expr::binary_op;
 // The comment list that node `n` holds, or an empty list when it holds none
 // (or is absent): a node built from it always reports a comment list. For a
 // value written in brackets, the opening bracket's comments come first.
-comment::List CommentsOfNode(Operand n);
+const comment::List& CommentsOfNode(Operand n);
 
 // The comments of `first` followed by `then` (a present list), shared
 // rather than copied when `first` holds none.
@@ -202,7 +202,11 @@ NodeValue Bracketed(const token::Token& open, const NodeValue& value, const toke
 
 // A new present grammar list with no elements, and one with `first` as its
 // element.
-inline GrammarList NewGrammarList() { return std::make_shared<std::vector<NodePtr>>(); }
+inline GrammarList NewGrammarList() {
+  auto list = std::make_shared<std::vector<NodePtr>>();
+  list->reserve(4);  // most lists are short: one block for their elements
+  return list;
+}
 inline GrammarList NewGrammarList(NodePtr first) {
   auto list = NewGrammarList();
   list->push_back(std::move(first));
@@ -222,8 +226,8 @@ inline std::shared_ptr<NodesWithEndToken> ListWithEndToken(GrammarList nodes,
 }
 
 // The node given its comments, then its position.
-inline NodePtr Finish(NodePtr n, comment::List comments, PositionPtr position) {
-  return WithPosition(WithComments(std::move(n), std::move(comments)), std::move(position));
+inline NodePtr Finish(NodePtr n, const comment::List& comments, const PositionPtr& position) {
+  return WithCommentsAndPosition(std::move(n), comments, position);
 }
 
 // The builders of a new node `n` by what it starts and ends with. A node

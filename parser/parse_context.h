@@ -3,6 +3,7 @@
 // the root that the start rule sets, the lexer's pending doc comment, and
 // the settings that the driver reads. One context per parse, so that two
 // parses never share state.
+#include <cstddef>
 #include <string>
 
 #include "node/node.h"
@@ -21,6 +22,9 @@ struct ParseContext {
   // syntax-error messages name the unexpected and the expected tokens.
   int debug = 0;
   bool errorVerbose = true;
+  // The length of the source when known (0 if not): the tree's storage is
+  // sized from it.
+  std::size_t sourceBytes = 0;
 };
 
 // The start rule's action: the root becomes the statement list of the file

@@ -82,12 +82,12 @@ TEST(Parse, TenThousandNestedParentheses) {
 long StatementCount(const node::NodePtr& root) {
   struct Counter : node::FieldVisitor {
     long n = -2;
-    void Child(std::string_view, const node::NodePtr&) override {}
+    void Child(std::string_view, const node::Node*) override {}
     void List(std::string_view name, const node::NodeList& list) override {
       if (name == "Stmts") n = list ? static_cast<long>(list->size()) : -1;
     }
     void Bool(std::string_view, bool) override {}
-    void String(std::string_view, const std::string&) override {}
+    void String(std::string_view, std::string_view) override {}
     void Token(std::string_view, const token::Token&) override {}
   } c;
   root->Fields(c);

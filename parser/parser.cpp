@@ -39,7 +39,7 @@ class MessageKeeper final : public yyLexer {
   std::string message_;
 };
 
-ParseResult Run(std::unique_ptr<Lexer> lexer) {
+ParseResult Run(std::unique_ptr<Lexer> lexer, std::size_t sourceBytes) {
   // Each parse has its own root, settings and lexer: nothing carries over
   // from an earlier parse.
   ParseContext ctx;
@@ -47,6 +47,7 @@ ParseResult Run(std::unique_ptr<Lexer> lexer) {
   ctx.errorVerbose = true;
   ctx.root = node::stmt::NewStmtList(node::MakeList({}));
   ctx.pendingDoc = &lexer->phpDocComment;
+  ctx.sourceBytes = sourceBytes;
   MessageKeeper keeper(*lexer);
   const int result = yyParse(keeper, ctx);
   const std::string readError = lexer->reportReadError();
@@ -57,9 +58,13 @@ ParseResult Run(std::unique_ptr<Lexer> lexer) {
 
 }  // namespace
 
-ParseResult ParseWithStatus(std::istream& src, std::string_view fName) { return Run(newLexer(src, fName)); }
+ParseResult ParseWithStatus(std::istream& src, std::string_view fName) {
+  return Run(newLexer(src, fName), 0);
+}
 
-ParseResult ParseWithStatus(std::string_view src, std::string_view fName) { return Run(newLexer(src, fName)); }
+ParseResult ParseWithStatus(std::string_view src, std::string_view fName) {
+  return Run(newLexer(src, fName), src.size());
+}
 
 node::NodePtr Parse(std::istream& src, std::string_view fName) { return ParseWithStatus(src, fName).root; }
 

@@ -6,43 +6,48 @@
 namespace php::parser {
 namespace {
 
-using Nodes = std::vector<node::NodePtr>;
-
 // A line and a position; (-1, -1) when taken from something absent.
 struct Point {
   int64_t line = -1;
   int64_t pos = -1;
 };
 
-Point NodeStart(const node::NodePtr& n) {
-  if (!n || !n->Position()) return {};
-  return {n->Position()->StartLine, n->Position()->StartPos};
+Point NodeStart(const node::Node* n) {
+  if (n == nullptr) return {};
+  node::PositionPtr p = n->Position();
+  if (!p) return {};
+  return {p->StartLine, p->StartPos};
 }
 
-Point NodeEnd(const node::NodePtr& n) {
-  if (!n || !n->Position()) return {};
-  return {n->Position()->EndLine, n->Position()->EndPos};
+Point NodeEnd(const node::Node* n) {
+  if (n == nullptr) return {};
+  node::PositionPtr p = n->Position();
+  if (!p) return {};
+  return {p->EndLine, p->EndPos};
 }
 
 Point OperandStart(Operand n) {
   if (n.brackets) return {n.brackets->startLine, n.brackets->startPos};
-  return NodeStart(n.node);
+  return NodeStart(n.node.get());
 }
 
 Point OperandEnd(Operand n) {
   if (n.brackets) return {n.brackets->endLine, n.brackets->endPos};
-  return NodeEnd(n.node);
+  return NodeEnd(n.node.get());
 }
 
 // Only the first element gives a list's start and only the last its end.
-Point ListStart(const Nodes* list) {
-  if (!list || list->empty()) return {};
-  return NodeStart(list->front());
+// `List` is a list as the grammar builds it or as a node holds it.
+template <class List>
+Point ListStart(const List* list) {
+  if (!list || !*list || (*list)->empty()) return {};
+  return NodeStart((*list)->front().get());
 }
 
-Point ListEnd(const Nodes* list) {
-  if (!list || list->empty()) return {};
-  return NodeEnd(list->back());
+template <class List>
+Point ListEnd(const List* list) {
+  if (!list || !*list || (*list)->empty()) return {};
+  return NodeEnd((*list)->back().get());
 }
 
 Point TokenStart(const token::Token& t) { return {t.StartLine, t.StartPos}; }
@@ -52,12 +57,14 @@ node::PositionPtr Make(Point start, Point end) {
   return node::NewPosition(start.line, end.line, start.pos, end.pos);
 }
 
-node::PositionPtr OptionalListTokens(const Nodes* list, const token::Token& t,
+template <class List>
+node::PositionPtr OptionalListTokens(const List& list, const token::Token& t,
                                      const token::Token& endToken) {
-  return Make(list ? ListStart(list) : TokenStart(t), TokenEnd(endToken));
+  return Make(list ? ListStart(&list) : TokenStart(t), TokenEnd(endToken));
 }
 
-comment::List FirstNodeComments(const Nodes* list) {
+template <class List>
+comment::List FirstNodeComments(const List& list) {
   if (!list || list->empty() || !list->front()) return nullptr;
   const node::CommentsCell& cell = list->front()->Comments();
   return cell ? *cell : nullptr;
@@ -66,10 +73,10 @@ comment::List FirstNodeComments(const Nodes* list) {
 }  // namespace
 
 node::PositionPtr NewNodeListPosition(const GrammarList& list) {
-  return Make(ListStart(list.get()), ListEnd(list.get()));
+  return Make(ListStart(&list), ListEnd(&list));
 }
 node::PositionPtr NewNodeListPosition(const node::NodeList& list) {
-  return Make(ListStart(list.get()), ListEnd(list.get()));
+  return Make(ListStart(&list), ListEnd(&list));
 }
 
 node::PositionPtr NewNodePosition(Operand n) {
@@ -99,45 +106,45 @@ node::PositionPtr NewNodesPosition(Operand startNode,
 }
 
 node::PositionPtr NewNodeListTokenPosition(const GrammarList& list, const token::Token& t) {
-  return Make(ListStart(list.get()), TokenEnd(t));
+  return Make(ListStart(&list), TokenEnd(t));
 }
 node::PositionPtr NewNodeListTokenPosition(const node::NodeList& list,
                                            const token::Token& t) {
-  return Make(ListStart(list.get()), TokenEnd(t));
+  return Make(ListStart(&list), TokenEnd(t));
 }
 
 node::PositionPtr NewTokenNodeListPosition(const token::Token& t, const GrammarList& list) {
-  return Make(TokenStart(t), ListEnd(list.get()));
+  return Make(TokenStart(t), ListEnd(&list));
 }
 node::PositionPtr NewTokenNodeListPosition(const token::Token& t,
                                            const node::NodeList& list) {
-  return Make(TokenStart(t), ListEnd(list.get()));
+  return Make(TokenStart(t), ListEnd(&list));
 }
 
 node::PositionPtr NewNodeNodeListPosition(Operand n, const GrammarList& list) {
-  return Make(OperandStart(n), ListEnd(list.get()));
+  return Make(OperandStart(n), ListEnd(&list));
 }
 node::PositionPtr NewNodeNodeListPosition(Operand n,
                                           const node::NodeList& list) {
-  return Make(OperandStart(n), ListEnd(list.get()));
+  return Make(OperandStart(n), ListEnd(&list));
 }
 
 node::PositionPtr NewOptionalListTokensPosition(const GrammarList& list,
                                                 const token::Token& t,
                                                 const token::Token& endToken) {
-  return OptionalListTokens(list.get(), t, endToken);
+  return OptionalListTokens(list, t, endToken);
 }
 node::PositionPtr NewOptionalListTokensPosition(const node::NodeList& list,
                                                 const token::Token& t,
                                                 const token::Token& endToken) {
-  return OptionalListTokens(list.get(), t, endToken);
+  return OptionalListTokens(list, t, endToken);
 }
 
 comment::List ListGetFirstNodeComments(const GrammarList& list) {
-  return FirstNodeComments(list.get());
+  return FirstNodeComments(list);
 }
 comment::List ListGetFirstNodeComments(const node::NodeList& list) {
-  return FirstNodeComments(list.get());
+  return FirstNodeComments(list);
 }
 
 }  // namespace php::parser

@@ -8,6 +8,7 @@
 
 #include "comment/plain_comment.h"
 #include "node/identifier.h"
+#include "node/stmt/stmt_list.h"
 
 namespace php::parser {
 namespace {
@@ -61,7 +62,12 @@ TEST_P(PositionBuilders, TakeStartAndEndFromTheirOwnSources) {
 }
 
 // A list as a node holds it must give the same answers as the grammar's list.
-node::NodeList Frozen(const GrammarList& l) { return l; }
+// The lists are kept in nodes that live as long as the test program.
+node::NodeList Frozen(const GrammarList& l) {
+  static std::vector<node::NodePtr> holders;
+  holders.push_back(node::stmt::NewStmtList(l));
+  return static_cast<const node::stmt::StmtList&>(*holders.back()).Stmts;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     AllBuilders, PositionBuilders,
@@ -196,11 +202,12 @@ TEST(PositionBuildersTest, EveryCallMakesANewPosition) {
   token::Token t = token::NewToken(";", 1, 1, 10, 10);
   node::PositionPtr first = NewTokenPosition(t);
   node::PositionPtr second = NewTokenPosition(t);
-  EXPECT_NE(first, second);
+  // Positions are values: two calls give two equal ones.
+  EXPECT_EQ(first, second);
   EXPECT_EQ(*first, (Position{1, 1, 10, 10}));
-  // A node's position is copied, not shared with the built one.
+  // A node's position is copied: the built one has the node's value.
   NodePtr n = Positioned(1, 1, 4, 9);
-  EXPECT_NE(NewNodePosition(n), n->Position());
+  EXPECT_EQ(NewNodePosition(n), n->Position());
 }
 
 comment::List Comments(std::vector<std::string> texts) {
@@ -213,7 +220,7 @@ TEST(ListGetFirstNodeCommentsTest, AbsentOrEmptyListGivesNone) {
   EXPECT_EQ(ListGetFirstNodeComments(GrammarList{}), nullptr);
   EXPECT_EQ(ListGetFirstNodeComments(Grammar({})), nullptr);
   EXPECT_EQ(ListGetFirstNodeComments(node::NodeList{}), nullptr);
-  EXPECT_EQ(ListGetFirstNodeComments(node::MakeList({})), nullptr);
+  EXPECT_EQ(ListGetFirstNodeComments(Frozen(Grammar({}))), nullptr);
   EXPECT_EQ(ListGetFirstNodeComments(Grammar({nullptr})), nullptr);
 }
 
@@ -222,7 +229,7 @@ TEST(ListGetFirstNodeCommentsTest, TakesTheFirstElementsListItself) {
   NodePtr first = node::NewIdentifier("a")->SetComments(firsts);
   NodePtr second = node::NewIdentifier("b")->SetComments(Comments({"/* c */"}));
   EXPECT_EQ(ListGetFirstNodeComments(Grammar({first, second})), firsts);
-  EXPECT_EQ(ListGetFirstNodeComments(node::MakeList({first, second})), firsts);
+  EXPECT_EQ(ListGetFirstNodeComments(Frozen(Grammar({first, second}))), firsts);
 
   // A present empty list stays present.
   comment::List none = comment::MakeList({});

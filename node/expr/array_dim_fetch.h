@@ -6,8 +6,8 @@ namespace php::node::expr {
 // An element access "$a[i]" or "$a{i}"; Dim is absent for "$a[]".
 class ArrayDimFetch final : public Kind<ArrayDimFetch> {
  public:
-  NodePtr Variable;
-  NodePtr Dim;
+  Child Variable;
+  Child Dim;
   static constexpr auto Fields() {
     return std::tuple{Field("Variable", &ArrayDimFetch::Variable),
                       Field("Dim", &ArrayDimFetch::Dim)};

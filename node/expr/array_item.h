@@ -9,8 +9,8 @@ namespace php::node::expr {
 class ArrayItem final : public Kind<ArrayItem> {
  public:
   bool ByRef = false;
-  NodePtr Key;
-  NodePtr Val;
+  Child Key;
+  Child Val;
   static constexpr auto Fields() {
     return std::tuple{Field("ByRef", &ArrayItem::ByRef), Field("Key", &ArrayItem::Key),
                       Field("Val", &ArrayItem::Val)};

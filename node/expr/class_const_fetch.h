@@ -7,8 +7,8 @@ namespace php::node::expr {
 // constant's name before the class.
 class ClassConstFetch final : public Kind<ClassConstFetch> {
  public:
-  NodePtr Class;
-  NodePtr ConstantName;
+  Child Class;
+  Child ConstantName;
   static constexpr auto Fields() {
     return std::tuple{Field("Class", &ClassConstFetch::Class),
                       Field("ConstantName", &ClassConstFetch::ConstantName)};

@@ -10,10 +10,10 @@ class Closure final : public Kind<Closure> {
  public:
   bool ReturnsRef = false;
   bool Static = false;
-  std::string PhpDocComment;
+  std::string_view PhpDocComment;
   NodeList Params;
   NodeList Uses;
-  NodePtr ReturnType;
+  Child ReturnType;
   NodeList Stmts;
   static constexpr auto Fields() {
     return std::tuple{Field("ReturnsRef", &Closure::ReturnsRef),
@@ -28,8 +28,8 @@ class Closure final : public Kind<Closure> {
 
 // The flags and the doc comment come last, Static before ReturnsRef, though
 // the record leads with them in the other order.
-inline NodePtr NewClosure(NodeList Params, NodeList Uses, NodePtr ReturnType, NodeList Stmts,
-                          bool Static, bool ReturnsRef, std::string PhpDocComment) {
+inline NodePtr NewClosure(ListArg Params, ListArg Uses, NodePtr ReturnType, ListArg Stmts,
+                          bool Static, bool ReturnsRef, std::string_view PhpDocComment) {
   return Build<Closure, &Closure::Params, &Closure::Uses, &Closure::ReturnType, &Closure::Stmts,
                &Closure::Static, &Closure::ReturnsRef, &Closure::PhpDocComment>(
       std::move(Params), std::move(Uses), std::move(ReturnType), std::move(Stmts), Static,

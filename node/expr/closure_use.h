@@ -8,7 +8,7 @@ namespace php::node::expr {
 class ClusureUse final : public Kind<ClusureUse> {
  public:
   bool ByRef = false;
-  NodePtr Variable;
+  Child Variable;
   static constexpr auto Fields() {
     return std::tuple{Field("ByRef", &ClusureUse::ByRef), Field("Variable", &ClusureUse::Variable)};
   }

@@ -6,7 +6,7 @@ namespace php::node::expr {
 // A constant named by itself: "FOO", "\NS\FOO".
 class ConstFetch final : public Kind<ConstFetch> {
  public:
-  NodePtr Constant;
+  Child Constant;
   static constexpr auto Fields() { return std::tuple{Field("Constant", &ConstFetch::Constant)}; }
 };
 

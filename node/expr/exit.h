@@ -7,7 +7,7 @@ namespace php::node::expr {
 // without one). IsDie is set when the keyword was "die" in any letter case.
 class Exit final : public Kind<Exit> {
  public:
-  NodePtr Expr;
+  Child Expr;
   bool IsDie = false;
   static constexpr auto Fields() {
     return std::tuple{Field("Expr", &Exit::Expr), Field("IsDie", &Exit::IsDie)};

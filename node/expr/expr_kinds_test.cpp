@@ -109,7 +109,7 @@ namespace {
 // Distinct one-word children, so that the walk shows which argument went into
 // which field.
 NodePtr X(const char* word) { return NewIdentifier(word); }
-NodeList L(const char* word) { return MakeList({X(word)}); }
+ListArg L(const char* word) { return MakeList({X(word)}); }
 
 // The kind's own fields in record order, as the comparer renders them: the
 // name of each child or list, "Name: value" for a flag or a text.
@@ -146,7 +146,7 @@ std::string AttrText(const Node& n) {
 std::string WalkText(const Node& n) {
   struct Words : testsupport::Recorder {
     bool EnterNode(const Node& m) override {
-      if (auto* id = dynamic_cast<const Identifier*>(&m)) calls.push_back("word " + id->Value);
+      if (auto* id = dynamic_cast<const Identifier*>(&m)) calls.push_back("word " + std::string(id->Value));
       return Recorder::EnterNode(m);
     }
   } r;

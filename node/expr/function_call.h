@@ -6,7 +6,7 @@ namespace php::node::expr {
 // A function call "name(args)", "$f(args)" or "(expr)(args)".
 class FunctionCall final : public Kind<FunctionCall> {
  public:
-  NodePtr Function;
+  Child Function;
   NodeList Arguments;
   static constexpr auto Fields() {
     return std::tuple{Field("Function", &FunctionCall::Function),
@@ -14,7 +14,7 @@ class FunctionCall final : public Kind<FunctionCall> {
   }
 };
 
-inline NodePtr NewFunctionCall(NodePtr Function, NodeList Arguments) {
+inline NodePtr NewFunctionCall(NodePtr Function, ListArg Arguments) {
   return Build<FunctionCall, &FunctionCall::Function, &FunctionCall::Arguments>(
       std::move(Function), std::move(Arguments));
 }

@@ -6,8 +6,8 @@ namespace php::node::expr {
 // "expr instanceof Class": the tested expression and the class reference.
 class InstanceOf final : public Kind<InstanceOf> {
  public:
-  NodePtr Expr;
-  NodePtr Class;
+  Child Expr;
+  Child Class;
   static constexpr auto Fields() {
     return std::tuple{Field("Expr", &InstanceOf::Expr), Field("Class", &InstanceOf::Class)};
   }

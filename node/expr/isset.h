@@ -10,7 +10,7 @@ class Isset final : public Kind<Isset> {
   static constexpr auto Fields() { return std::tuple{Field("Variables", &Isset::Variables)}; }
 };
 
-inline NodePtr NewIsset(NodeList Variables) {
+inline NodePtr NewIsset(ListArg Variables) {
   return Build<Isset, &Isset::Variables>(std::move(Variables));
 }
 

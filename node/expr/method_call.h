@@ -6,8 +6,8 @@ namespace php::node::expr {
 // A method call "$o->m(args)", "$o->{expr}(args)" or "$o->$m(args)".
 class MethodCall final : public Kind<MethodCall> {
  public:
-  NodePtr Variable;
-  NodePtr Method;
+  Child Variable;
+  Child Method;
   NodeList Arguments;
   static constexpr auto Fields() {
     return std::tuple{Field("Variable", &MethodCall::Variable),
@@ -16,7 +16,7 @@ class MethodCall final : public Kind<MethodCall> {
   }
 };
 
-inline NodePtr NewMethodCall(NodePtr Variable, NodePtr Method, NodeList Arguments) {
+inline NodePtr NewMethodCall(NodePtr Variable, NodePtr Method, ListArg Arguments) {
   return Build<MethodCall, &MethodCall::Variable, &MethodCall::Method, &MethodCall::Arguments>(
       std::move(Variable), std::move(Method), std::move(Arguments));
 }

@@ -7,14 +7,14 @@ namespace php::node::expr {
 // (Class the anonymous class declaration, which holds the arguments itself).
 class New final : public Kind<New> {
  public:
-  NodePtr Class;
+  Child Class;
   NodeList Arguments;
   static constexpr auto Fields() {
     return std::tuple{Field("Class", &New::Class), Field("Arguments", &New::Arguments)};
   }
 };
 
-inline NodePtr NewNew(NodePtr Class, NodeList Arguments) {
+inline NodePtr NewNew(NodePtr Class, ListArg Arguments) {
   return Build<New, &New::Class, &New::Arguments>(std::move(Class), std::move(Arguments));
 }
 

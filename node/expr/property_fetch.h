@@ -6,8 +6,8 @@ namespace php::node::expr {
 // A property access "$o->name", "$o->{expr}" or "$o->$p".
 class PropertyFetch final : public Kind<PropertyFetch> {
  public:
-  NodePtr Variable;
-  NodePtr Property;
+  Child Variable;
+  Child Property;
   static constexpr auto Fields() {
     return std::tuple{Field("Variable", &PropertyFetch::Variable),
                       Field("Property", &PropertyFetch::Property)};

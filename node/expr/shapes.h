@@ -12,7 +12,7 @@ using node::ExprKind;
 template <class Derived>
 class VariableKind : public Kind<Derived> {
  public:
-  NodePtr Variable;
+  Child Variable;
   static constexpr auto Fields() { return std::tuple{Field("Variable", &VariableKind::Variable)}; }
 };
 

@@ -11,7 +11,7 @@ class ShellExec final : public Kind<ShellExec> {
   static constexpr auto Fields() { return std::tuple{Field("Parts", &ShellExec::Parts)}; }
 };
 
-inline NodePtr NewShellExec(NodeList Parts) {
+inline NodePtr NewShellExec(ListArg Parts) {
   return Build<ShellExec, &ShellExec::Parts>(std::move(Parts));
 }
 

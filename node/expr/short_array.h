@@ -7,7 +7,7 @@ namespace php::node::expr {
 // destructuring target.
 class ShortArray final : public ItemsKind<ShortArray> {};
 
-inline NodePtr NewShortArray(NodeList Items) {
+inline NodePtr NewShortArray(ListArg Items) {
   return Build<ShortArray, &ShortArray::Items>(std::move(Items));
 }
 

@@ -6,7 +6,7 @@ namespace php::node::expr {
 // The outermost destructuring target in its short form, "[...] = ...".
 class ShortList final : public ItemsKind<ShortList> {};
 
-inline NodePtr NewShortList(NodeList Items) {
+inline NodePtr NewShortList(ListArg Items) {
   return Build<ShortList, &ShortList::Items>(std::move(Items));
 }
 

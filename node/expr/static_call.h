@@ -6,8 +6,8 @@ namespace php::node::expr {
 // A static method call "Foo::m(args)".
 class StaticCall final : public Kind<StaticCall> {
  public:
-  NodePtr Class;
-  NodePtr Call;
+  Child Class;
+  Child Call;
   NodeList Arguments;
   static constexpr auto Fields() {
     return std::tuple{Field("Class", &StaticCall::Class), Field("Call", &StaticCall::Call),
@@ -15,7 +15,7 @@ class StaticCall final : public Kind<StaticCall> {
   }
 };
 
-inline NodePtr NewStaticCall(NodePtr Class, NodePtr Call, NodeList Arguments) {
+inline NodePtr NewStaticCall(NodePtr Class, NodePtr Call, ListArg Arguments) {
   return Build<StaticCall, &StaticCall::Class, &StaticCall::Call, &StaticCall::Arguments>(
       std::move(Class), std::move(Call), std::move(Arguments));
 }

@@ -6,8 +6,8 @@ namespace php::node::expr {
 // A static property access "Foo::$name"; Property is a Variable.
 class StaticPropertyFetch final : public Kind<StaticPropertyFetch> {
  public:
-  NodePtr Class;
-  NodePtr Property;
+  Child Class;
+  Child Property;
   static constexpr auto Fields() {
     return std::tuple{Field("Class", &StaticPropertyFetch::Class),
                       Field("Property", &StaticPropertyFetch::Property)};

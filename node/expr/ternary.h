@@ -6,9 +6,9 @@ namespace php::node::expr {
 // "c ? a : b", and "c ?: b" with IfTrue absent.
 class Ternary final : public Kind<Ternary> {
  public:
-  NodePtr Condition;
-  NodePtr IfTrue;
-  NodePtr IfFalse;
+  Child Condition;
+  Child IfTrue;
+  Child IfFalse;
   static constexpr auto Fields() {
     return std::tuple{Field("Condition", &Ternary::Condition), Field("IfTrue", &Ternary::IfTrue),
                       Field("IfFalse", &Ternary::IfFalse)};

@@ -7,7 +7,7 @@ namespace php::node::expr {
 // "$$name" (another Variable).
 class Variable final : public Kind<Variable> {
  public:
-  NodePtr VarName;
+  Child VarName;
   static constexpr auto Fields() { return std::tuple{Field("VarName", &Variable::VarName)}; }
 };
 

@@ -7,8 +7,8 @@ namespace php::node::expr {
 // is absent.
 class Yield final : public Kind<Yield> {
  public:
-  NodePtr Key;
-  NodePtr Value;
+  Child Key;
+  Child Value;
   static constexpr auto Fields() {
     return std::tuple{Field("Key", &Yield::Key), Field("Value", &Yield::Value)};
   }

@@ -7,7 +7,7 @@ namespace php::node::name {
 // SetPosition and SetComments, so it stays distinct from a plain Name.
 class FullyQualified final : public PartsKind<FullyQualified> {};
 
-inline NodePtr NewFullyQualified(NodeList Parts) {
+inline NodePtr NewFullyQualified(ListArg Parts) {
   return Build<FullyQualified, &FullyQualified::Parts>(std::move(Parts));
 }
 

@@ -7,7 +7,7 @@ namespace php::node::name {
 // through SetPosition and SetComments, so it stays distinct from a plain Name.
 class Relative final : public PartsKind<Relative> {};
 
-inline NodePtr NewRelative(NodeList Parts) {
+inline NodePtr NewRelative(ListArg Parts) {
   return Build<Relative, &Relative::Parts>(std::move(Parts));
 }
 

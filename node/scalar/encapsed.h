@@ -11,7 +11,7 @@ class Encapsed final : public Kind<Encapsed> {
   static constexpr auto Fields() { return std::tuple{Field("Parts", &Encapsed::Parts)}; }
 };
 
-inline NodePtr NewEncapsed(NodeList Parts) {
+inline NodePtr NewEncapsed(ListArg Parts) {
   return Build<Encapsed, &Encapsed::Parts>(std::move(Parts));
 }
 

@@ -7,14 +7,14 @@ namespace php::node::stmt {
 // next clause.
 class Case final : public Kind<Case> {
  public:
-  NodePtr Cond;
+  Child Cond;
   NodeList Stmts;
   static constexpr auto Fields() {
     return std::tuple{Field("Cond", &Case::Cond), Field("Stmts", &Case::Stmts)};
   }
 };
 
-inline NodePtr NewCase(NodePtr Cond, NodeList Stmts) {
+inline NodePtr NewCase(NodePtr Cond, ListArg Stmts) {
   return Build<Case, &Case::Cond, &Case::Stmts>(std::move(Cond), std::move(Stmts));
 }
 

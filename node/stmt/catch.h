@@ -8,7 +8,7 @@ namespace php::node::stmt {
 class Catch final : public Kind<Catch> {
  public:
   NodeList Types;
-  NodePtr Variable;
+  Child Variable;
   NodeList Stmts;
   static constexpr auto Fields() {
     return std::tuple{Field("Types", &Catch::Types), NotWalked("Variable", &Catch::Variable),
@@ -16,7 +16,7 @@ class Catch final : public Kind<Catch> {
   }
 };
 
-inline NodePtr NewCatch(NodeList Types, NodePtr Variable, NodeList Stmts) {
+inline NodePtr NewCatch(ListArg Types, NodePtr Variable, ListArg Stmts) {
   return Build<Catch, &Catch::Types, &Catch::Variable, &Catch::Stmts>(
       std::move(Types), std::move(Variable), std::move(Stmts));
 }

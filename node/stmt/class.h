@@ -7,11 +7,11 @@ namespace php::node::stmt {
 // for an anonymous class; args holds its constructor arguments.
 class Class final : public Kind<Class> {
  public:
-  std::string PhpDocComment;
-  NodePtr ClassName;
+  std::string_view PhpDocComment;
+  Child ClassName;
   NodeList Modifiers;
   NodeList args;
-  NodePtr Extends;
+  Child Extends;
   NodeList Implements;
   NodeList Stmts;
   static constexpr auto Fields() {
@@ -26,8 +26,8 @@ class Class final : public Kind<Class> {
 };
 
 // The doc comment comes last, though it leads the record.
-inline NodePtr NewClass(NodePtr ClassName, NodeList Modifiers, NodeList args, NodePtr Extends,
-                        NodeList Implements, NodeList Stmts, std::string PhpDocComment) {
+inline NodePtr NewClass(NodePtr ClassName, ListArg Modifiers, ListArg args, NodePtr Extends,
+                        ListArg Implements, ListArg Stmts, std::string_view PhpDocComment) {
   return Build<Class, &Class::ClassName, &Class::Modifiers, &Class::args, &Class::Extends,
                &Class::Implements, &Class::Stmts, &Class::PhpDocComment>(
       std::move(ClassName), std::move(Modifiers), std::move(args), std::move(Extends),

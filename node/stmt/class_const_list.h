@@ -14,7 +14,7 @@ class ClassConstList final : public Kind<ClassConstList> {
   }
 };
 
-inline NodePtr NewClassConstList(NodeList Modifiers, NodeList Consts) {
+inline NodePtr NewClassConstList(ListArg Modifiers, ListArg Consts) {
   return Build<ClassConstList, &ClassConstList::Modifiers, &ClassConstList::Consts>(
       std::move(Modifiers), std::move(Consts));
 }

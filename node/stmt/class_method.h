@@ -8,11 +8,11 @@ namespace php::node::stmt {
 class ClassMethod final : public Kind<ClassMethod> {
  public:
   bool ReturnsRef = false;
-  std::string PhpDocComment;
-  NodePtr MethodName;
+  std::string_view PhpDocComment;
+  Child MethodName;
   NodeList Modifiers;
   NodeList Params;
-  NodePtr ReturnType;
+  Child ReturnType;
   NodeList Stmts;
   static constexpr auto Fields() {
     return std::tuple{Field("ReturnsRef", &ClassMethod::ReturnsRef),
@@ -26,9 +26,9 @@ class ClassMethod final : public Kind<ClassMethod> {
 };
 
 // The flag comes third (after the modifiers) and the doc comment last.
-inline NodePtr NewClassMethod(NodePtr MethodName, NodeList Modifiers, bool ReturnsRef,
-                              NodeList Params, NodePtr ReturnType, NodeList Stmts,
-                              std::string PhpDocComment) {
+inline NodePtr NewClassMethod(NodePtr MethodName, ListArg Modifiers, bool ReturnsRef,
+                              ListArg Params, NodePtr ReturnType, ListArg Stmts,
+                              std::string_view PhpDocComment) {
   return Build<ClassMethod, &ClassMethod::MethodName, &ClassMethod::Modifiers,
                &ClassMethod::ReturnsRef, &ClassMethod::Params, &ClassMethod::ReturnType,
                &ClassMethod::Stmts, &ClassMethod::PhpDocComment>(

@@ -27,7 +27,7 @@ const K& As(const NodePtr& n) {
 std::vector<const Node*> Elements(const NodeList& list) {
   std::vector<const Node*> out;
   if (list) {
-    for (const NodePtr& e : *list) out.push_back(e.get());
+    for (const Child& e : *list) out.push_back(e.get());
   }
   return out;
 }
@@ -90,7 +90,7 @@ TYPED_TEST(IfHeads, ElseBranchIsReplacedInTheCopyOnly) {
 
 TEST(SetUseType, GroupUseKeepsEverythingElse) {
   NodePtr prefix = X("p");
-  NodeList uses = MakeList({X("u")});
+  ListArg uses = MakeList({X("u")});
   NodePtr group = NewGroupUse(nullptr, prefix, uses)
                       ->SetComments(comment::MakeList({}))
                       ->SetPosition(NewPosition(1, 1, 1, 30));
@@ -101,7 +101,7 @@ TEST(SetUseType, GroupUseKeepsEverythingElse) {
   EXPECT_EQ(As<GroupUse>(other).UseType, cst);
   EXPECT_EQ(As<GroupUse>(group).UseType, nullptr);
   EXPECT_EQ(As<GroupUse>(typed).pRefix, prefix);
-  EXPECT_EQ(As<GroupUse>(typed).UseList, uses);
+  EXPECT_EQ(As<GroupUse>(typed).UseList, As<GroupUse>(group).UseList);
   EXPECT_EQ(typed->Position(), group->Position());
   EXPECT_EQ(typed->Comments(), group->Comments());
 }

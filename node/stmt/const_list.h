@@ -10,7 +10,7 @@ class ConstList final : public Kind<ConstList> {
   static constexpr auto Fields() { return std::tuple{Field("Consts", &ConstList::Consts)}; }
 };
 
-inline NodePtr NewConstList(NodeList Consts) {
+inline NodePtr NewConstList(ListArg Consts) {
   return Build<ConstList, &ConstList::Consts>(std::move(Consts));
 }
 

@@ -7,9 +7,9 @@ namespace php::node::stmt {
 // or a declare directive list.
 class Constant final : public Kind<Constant> {
  public:
-  std::string PhpDocComment;
-  NodePtr ConstantName;
-  NodePtr Expr;
+  std::string_view PhpDocComment;
+  Child ConstantName;
+  Child Expr;
   static constexpr auto Fields() {
     return std::tuple{Field("PhpDocComment", &Constant::PhpDocComment),
                       Field("ConstantName", &Constant::ConstantName),
@@ -18,7 +18,7 @@ class Constant final : public Kind<Constant> {
 };
 
 // The doc comment comes last, though it leads the record.
-inline NodePtr NewConstant(NodePtr ConstantName, NodePtr Expr, std::string PhpDocComment) {
+inline NodePtr NewConstant(NodePtr ConstantName, NodePtr Expr, std::string_view PhpDocComment) {
   return Build<Constant, &Constant::ConstantName, &Constant::Expr, &Constant::PhpDocComment>(
       std::move(ConstantName), std::move(Expr), std::move(PhpDocComment));
 }

@@ -11,10 +11,11 @@ namespace php::node::stmt {
 // comments, children and lists shared) but with `member` holding `value`.
 // `node` itself is left unchanged.
 template <class K, class Owner, class T>
-NodePtr CopyWith(const K& node, T Owner::*member, T value) {
-  auto copy = K::Make(node);
-  static_cast<K&>(*copy).*member = std::move(value);
-  return copy;
+NodePtr CopyWith(const K& node, T Owner::*member, typename detail::ParamOf<T>::type value) {
+  K* copy;
+  NodePtr handle = NodeAccess::Copy(node, copy);
+  NodeAccess::Store(*copy, copy->*member, std::move(value));
+  return handle;
 }
 
 }  // namespace php::node::stmt

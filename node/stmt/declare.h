@@ -8,13 +8,13 @@ namespace php::node::stmt {
 class Declare final : public Kind<Declare> {
  public:
   NodeList Consts;
-  NodePtr Stmt;
+  Child Stmt;
   static constexpr auto Fields() {
     return std::tuple{Field("Consts", &Declare::Consts), Field("Stmt", &Declare::Stmt)};
   }
 };
 
-inline NodePtr NewDeclare(NodeList Consts, NodePtr Stmt) {
+inline NodePtr NewDeclare(ListArg Consts, NodePtr Stmt) {
   return Build<Declare, &Declare::Consts, &Declare::Stmt>(std::move(Consts), std::move(Stmt));
 }
 

@@ -6,7 +6,7 @@ namespace php::node::stmt {
 // The "default:" clause of a switch with the statements up to the next clause.
 class Default final : public StmtsKind<Default> {};
 
-inline NodePtr NewDefault(NodeList Stmts) {
+inline NodePtr NewDefault(ListArg Stmts) {
   return Build<Default, &Default::Stmts>(std::move(Stmts));
 }
 

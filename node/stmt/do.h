@@ -7,8 +7,8 @@ namespace php::node::stmt {
 // before the body.
 class Do final : public Kind<Do> {
  public:
-  NodePtr Stmt;
-  NodePtr Cond;
+  Child Stmt;
+  Child Cond;
   static constexpr auto Fields() {
     return std::tuple{Field("Stmt", &Do::Stmt), Field("Cond", &Do::Cond)};
   }

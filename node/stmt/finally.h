@@ -6,7 +6,7 @@ namespace php::node::stmt {
 // The finally block of a try statement.
 class Finally final : public StmtsKind<Finally> {};
 
-inline NodePtr NewFinally(NodeList Stmts) {
+inline NodePtr NewFinally(ListArg Stmts) {
   return Build<Finally, &Finally::Stmts>(std::move(Stmts));
 }
 

@@ -10,14 +10,14 @@ class For final : public Kind<For> {
   NodeList Init;
   NodeList Cond;
   NodeList Loop;
-  NodePtr Stmt;
+  Child Stmt;
   static constexpr auto Fields() {
     return std::tuple{Field("Init", &For::Init), Field("Cond", &For::Cond),
                       Field("Loop", &For::Loop), Field("Stmt", &For::Stmt)};
   }
 };
 
-inline NodePtr NewFor(NodeList Init, NodeList Cond, NodeList Loop, NodePtr Stmt) {
+inline NodePtr NewFor(ListArg Init, ListArg Cond, ListArg Loop, NodePtr Stmt) {
   return Build<For, &For::Init, &For::Cond, &For::Loop, &For::Stmt>(
       std::move(Init), std::move(Cond), std::move(Loop), std::move(Stmt));
 }

@@ -8,10 +8,10 @@ namespace php::node::stmt {
 class Foreach final : public Kind<Foreach> {
  public:
   bool ByRef = false;
-  NodePtr Expr;
-  NodePtr Key;
-  NodePtr Variable;
-  NodePtr Stmt;
+  Child Expr;
+  Child Key;
+  Child Variable;
+  Child Stmt;
   static constexpr auto Fields() {
     return std::tuple{Field("ByRef", &Foreach::ByRef), Field("Expr", &Foreach::Expr),
                       Field("Key", &Foreach::Key), Field("Variable", &Foreach::Variable),

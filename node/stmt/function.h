@@ -8,10 +8,10 @@ namespace php::node::stmt {
 class Function final : public Kind<Function> {
  public:
   bool ReturnsRef = false;
-  std::string PhpDocComment;
-  NodePtr FunctionName;
+  std::string_view PhpDocComment;
+  Child FunctionName;
   NodeList Params;
-  NodePtr ReturnType;
+  Child ReturnType;
   NodeList Stmts;
   static constexpr auto Fields() {
     return std::tuple{Field("ReturnsRef", &Function::ReturnsRef),
@@ -24,8 +24,8 @@ class Function final : public Kind<Function> {
 };
 
 // The flag comes second and the doc comment last, though both lead the record.
-inline NodePtr NewFunction(NodePtr FunctionName, bool ReturnsRef, NodeList Params,
-                           NodePtr ReturnType, NodeList Stmts, std::string PhpDocComment) {
+inline NodePtr NewFunction(NodePtr FunctionName, bool ReturnsRef, ListArg Params,
+                           NodePtr ReturnType, ListArg Stmts, std::string_view PhpDocComment) {
   return Build<Function, &Function::FunctionName, &Function::ReturnsRef, &Function::Params,
                &Function::ReturnType, &Function::Stmts, &Function::PhpDocComment>(
       std::move(FunctionName), ReturnsRef, std::move(Params), std::move(ReturnType),

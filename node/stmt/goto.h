@@ -6,7 +6,7 @@ namespace php::node::stmt {
 // "goto" with the target label's name (an Identifier).
 class Goto final : public Kind<Goto> {
  public:
-  NodePtr Label;
+  Child Label;
   static constexpr auto Fields() { return std::tuple{Field("Label", &Goto::Label)}; }
 };
 

@@ -6,7 +6,7 @@ namespace php::node::stmt {
 // A group use declaration: the common prefix and the Use clauses in braces.
 class GroupUse final : public UseTypeKind<GroupUse> {
  public:
-  NodePtr pRefix;
+  Child pRefix;
   NodeList UseList;
   static constexpr auto Fields() {
     return std::tuple{Field("UseType", &GroupUse::UseType), Field("pRefix", &GroupUse::pRefix),
@@ -14,7 +14,7 @@ class GroupUse final : public UseTypeKind<GroupUse> {
   }
 };
 
-inline NodePtr NewGroupUse(NodePtr UseType, NodePtr pRefix, NodeList UseList) {
+inline NodePtr NewGroupUse(NodePtr UseType, NodePtr pRefix, ListArg UseList) {
   return Build<GroupUse, &GroupUse::UseType, &GroupUse::pRefix, &GroupUse::UseList>(
       std::move(UseType), std::move(pRefix), std::move(UseList));
 }

@@ -3,8 +3,6 @@
 // body, the else-if branches and the else branch. The head is built with its
 // condition and body only; the branches are added afterwards, each addition
 // giving a new head and leaving the old one as it was.
-#include <vector>
-
 #include "node/stmt/copy_with.h"
 
 namespace php::node::stmt {
@@ -12,26 +10,22 @@ namespace php::node::stmt {
 template <class Derived>
 class IfKind : public Kind<Derived> {
  public:
-  NodePtr Cond;
-  NodePtr Stmt;
+  Child Cond;
+  Child Stmt;
   // The else-if branches in source order; absent until the first one is added.
   NodeList ElseIf;
 
   // The else branch (walked under "else"); absent when there is none.
-  const NodePtr& ElseBranch() const { return else_; }
+  const Child& ElseBranch() const { return else_; }
 
   // A copy of this head whose else-if list is this one's followed by
   // `branch`, in a new list: the receiver and its list stay unchanged. An
   // absent branch gives a plain copy, so the list never holds an absent node.
   NodePtr AddElseIf(NodePtr branch) const {
-    if (!branch) return Kind<Derived>::Make(Self());
-    std::vector<NodePtr> branches;
-    if (ElseIf) {
-      branches.reserve(ElseIf->size() + 1);
-      branches.assign(ElseIf->begin(), ElseIf->end());
-    }
-    branches.push_back(std::move(branch));
-    return CopyWith(Self(), &IfKind::ElseIf, MakeList(std::move(branches)));
+    Derived* copy;
+    NodePtr handle = NodeAccess::Copy(Self(), copy);
+    if (branch) copy->ElseIf = NodeAccess::Appended(*copy, ElseIf, branch);
+    return handle;
   }
 
   // A copy of this head whose else branch is `branch` (replacing any).
@@ -47,7 +41,7 @@ class IfKind : public Kind<Derived> {
  private:
   const Derived& Self() const { return static_cast<const Derived&>(*this); }
 
-  NodePtr else_;
+  Child else_;
 };
 
 // The constructor of a head: no else-if list and no else branch yet.

@@ -6,7 +6,7 @@ namespace php::node::stmt {
 // Text outside the PHP tags, exactly as in the source.
 class InlineHtml final : public ValueKind<InlineHtml> {};
 
-inline NodePtr NewInlineHtml(std::string Value) {
+inline NodePtr NewInlineHtml(std::string_view Value) {
   return NewValueNode<InlineHtml>(std::move(Value));
 }
 

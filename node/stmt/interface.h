@@ -6,8 +6,8 @@ namespace php::node::stmt {
 // An interface declaration with the interfaces it extends and its members.
 class Interface final : public Kind<Interface> {
  public:
-  std::string PhpDocComment;
-  NodePtr InterfaceName;
+  std::string_view PhpDocComment;
+  Child InterfaceName;
   NodeList Extends;
   NodeList Stmts;
   static constexpr auto Fields() {
@@ -18,8 +18,8 @@ class Interface final : public Kind<Interface> {
 };
 
 // The doc comment comes last, though it leads the record.
-inline NodePtr NewInterface(NodePtr InterfaceName, NodeList Extends, NodeList Stmts,
-                            std::string PhpDocComment) {
+inline NodePtr NewInterface(NodePtr InterfaceName, ListArg Extends, ListArg Stmts,
+                            std::string_view PhpDocComment) {
   return Build<Interface, &Interface::InterfaceName, &Interface::Extends, &Interface::Stmts,
                &Interface::PhpDocComment>(std::move(InterfaceName), std::move(Extends),
                                           std::move(Stmts), std::move(PhpDocComment));

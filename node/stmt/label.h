@@ -6,7 +6,7 @@ namespace php::node::stmt {
 // A goto target: a name (an Identifier) followed by a colon.
 class Label final : public Kind<Label> {
  public:
-  NodePtr LabelName;
+  Child LabelName;
   static constexpr auto Fields() { return std::tuple{Field("LabelName", &Label::LabelName)}; }
 };
 

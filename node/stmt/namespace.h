@@ -7,7 +7,7 @@ namespace php::node::stmt {
 // Stmts is absent for "namespace Name;", whose statements follow it.
 class Namespace final : public Kind<Namespace> {
  public:
-  NodePtr NamespaceName;
+  Child NamespaceName;
   NodeList Stmts;
   static constexpr auto Fields() {
     return std::tuple{Field("NamespaceName", &Namespace::NamespaceName),
@@ -15,7 +15,7 @@ class Namespace final : public Kind<Namespace> {
   }
 };
 
-inline NodePtr NewNamespace(NodePtr NamespaceName, NodeList Stmts) {
+inline NodePtr NewNamespace(NodePtr NamespaceName, ListArg Stmts) {
   return Build<Namespace, &Namespace::NamespaceName, &Namespace::Stmts>(std::move(NamespaceName),
                                                                         std::move(Stmts));
 }

@@ -15,7 +15,7 @@ class PropertyList final : public Kind<PropertyList> {
   }
 };
 
-inline NodePtr NewPropertyList(NodeList Modifiers, NodeList Properties) {
+inline NodePtr NewPropertyList(ListArg Modifiers, ListArg Properties) {
   return Build<PropertyList, &PropertyList::Modifiers, &PropertyList::Properties>(
       std::move(Modifiers), std::move(Properties));
 }

@@ -26,7 +26,7 @@ class VarsKind : public Kind<Derived> {
 template <class Derived>
 class StmtKind : public Kind<Derived> {
  public:
-  NodePtr Stmt;
+  Child Stmt;
   static constexpr auto Fields() { return std::tuple{Field("Stmt", &StmtKind::Stmt)}; }
 };
 
@@ -34,8 +34,8 @@ class StmtKind : public Kind<Derived> {
 template <class Derived>
 class CondStmtKind : public Kind<Derived> {
  public:
-  NodePtr Cond;
-  NodePtr Stmt;
+  Child Cond;
+  Child Stmt;
   static constexpr auto Fields() {
     return std::tuple{Field("Cond", &CondStmtKind::Cond), Field("Stmt", &CondStmtKind::Stmt)};
   }

@@ -6,8 +6,8 @@ namespace php::node::stmt {
 // One variable of a static statement with its optional initial value.
 class StaticVar final : public Kind<StaticVar> {
  public:
-  NodePtr Variable;
-  NodePtr Expr;
+  Child Variable;
+  Child Expr;
   static constexpr auto Fields() {
     return std::tuple{Field("Variable", &StaticVar::Variable), Field("Expr", &StaticVar::Expr)};
   }

@@ -68,29 +68,29 @@ namespace {
 // Distinct one-word children, so that a rendering shows which argument went
 // into which field.
 NodePtr X(const char* word) { return NewIdentifier(word); }
-NodeList L(const char* word) { return MakeList({X(word)}); }
+ListArg L(const char* word) { return MakeList({X(word)}); }
 
 std::string Word(const Node* n) {
   if (!n) return "-";
   auto* id = dynamic_cast<const Identifier*>(n);
-  return id ? id->Value : "?";
+  return id ? std::string(id->Value) : "?";
 }
 
 // The fields in record order: "Name=word", lists "Name=[word ...]", bools,
 // strings in quotes, tokens as tok(text).
 class FieldLog : public FieldVisitor {
  public:
-  void Child(std::string_view name, const NodePtr& child) override { Add(name, Word(child.get())); }
+  void Child(std::string_view name, const Node* child) override { Add(name, Word(child)); }
   void List(std::string_view name, const NodeList& list) override {
     std::string words;
     if (list) {
-      for (const NodePtr& e : *list) words += (words.empty() ? "" : " ") + Word(e.get());
+      for (const node::Child& e : *list) words += (words.empty() ? "" : " ") + Word(e.get());
     }
     Add(name, list ? "[" + words + "]" : "-");
   }
   void Bool(std::string_view name, bool value) override { Add(name, value ? "true" : "false"); }
-  void String(std::string_view name, const std::string& value) override {
-    Add(name, "'" + value + "'");
+  void String(std::string_view name, std::string_view value) override {
+    Add(name, "'" + std::string(value) + "'");
   }
   void Token(std::string_view name, const token::Token& value) override {
     Add(name, "tok(" + value.Value + ")");

@@ -6,7 +6,7 @@ namespace php::node::stmt {
 // A braced block, the statements of an alternative-syntax body, or a whole file.
 class StmtList final : public StmtsKind<StmtList> {};
 
-inline NodePtr NewStmtList(NodeList Stmts) {
+inline NodePtr NewStmtList(ListArg Stmts) {
   return Build<StmtList, &StmtList::Stmts>(std::move(Stmts));
 }
 

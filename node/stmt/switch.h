@@ -8,7 +8,7 @@ namespace php::node::stmt {
 // clauses (Case and Default nodes) are walked under "cases".
 class Switch final : public Kind<Switch> {
  public:
-  NodePtr Cond;
+  Child Cond;
 
   const token::Token& SwitchToken() const { return token_; }
   const NodeList& Cases() const { return cases_; }
@@ -19,12 +19,12 @@ class Switch final : public Kind<Switch> {
   }
 
  private:
-  friend NodePtr NewSwitch(token::Token, NodePtr, NodeList);
+  friend NodePtr NewSwitch(token::Token, NodePtr, ListArg);
   token::Token token_;
   NodeList cases_;
 };
 
-inline NodePtr NewSwitch(token::Token token, NodePtr Cond, NodeList cases) {
+inline NodePtr NewSwitch(token::Token token, NodePtr Cond, ListArg cases) {
   return Build<Switch, &Switch::token_, &Switch::Cond, &Switch::cases_>(
       std::move(token), std::move(Cond), std::move(cases));
 }

@@ -6,8 +6,8 @@ namespace php::node::stmt {
 // A trait declaration with its members.
 class Trait final : public Kind<Trait> {
  public:
-  std::string PhpDocComment;
-  NodePtr TraitName;
+  std::string_view PhpDocComment;
+  Child TraitName;
   NodeList Stmts;
   static constexpr auto Fields() {
     return std::tuple{Field("PhpDocComment", &Trait::PhpDocComment),
@@ -16,7 +16,7 @@ class Trait final : public Kind<Trait> {
 };
 
 // The doc comment comes last, though it leads the record.
-inline NodePtr NewTrait(NodePtr TraitName, NodeList Stmts, std::string PhpDocComment) {
+inline NodePtr NewTrait(NodePtr TraitName, ListArg Stmts, std::string_view PhpDocComment) {
   return Build<Trait, &Trait::TraitName, &Trait::Stmts, &Trait::PhpDocComment>(
       std::move(TraitName), std::move(Stmts), std::move(PhpDocComment));
 }

@@ -6,8 +6,8 @@ namespace php::node::stmt {
 // A method named alone (Trait absent) or as "Trait::method".
 class TraitMethodRef final : public Kind<TraitMethodRef> {
  public:
-  NodePtr Trait;
-  NodePtr Method;
+  Child Trait;
+  Child Method;
   static constexpr auto Fields() {
     return std::tuple{Field("Trait", &TraitMethodRef::Trait),
                       Field("Method", &TraitMethodRef::Method)};

@@ -15,7 +15,7 @@ class TraitUse final : public Kind<TraitUse> {
   }
 };
 
-inline NodePtr NewTraitUse(NodeList Traits, NodeList Adaptations) {
+inline NodePtr NewTraitUse(ListArg Traits, ListArg Adaptations) {
   return Build<TraitUse, &TraitUse::Traits, &TraitUse::Adaptations>(std::move(Traits),
                                                                     std::move(Adaptations));
 }

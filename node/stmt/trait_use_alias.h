@@ -6,9 +6,9 @@ namespace php::node::stmt {
 // "method as [modifier] [name];": a method given a new name, a modifier or both.
 class TraitUseAlias final : public Kind<TraitUseAlias> {
  public:
-  NodePtr Ref;
-  NodePtr Modifier;
-  NodePtr Alias;
+  Child Ref;
+  Child Modifier;
+  Child Alias;
   static constexpr auto Fields() {
     return std::tuple{Field("Ref", &TraitUseAlias::Ref),
                       Field("Modifier", &TraitUseAlias::Modifier),

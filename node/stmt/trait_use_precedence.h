@@ -7,8 +7,8 @@ namespace php::node::stmt {
 // listed trait names.
 class TraitUsePrecedence final : public Kind<TraitUsePrecedence> {
  public:
-  NodePtr Ref;
-  NodePtr Insteadof;
+  Child Ref;
+  Child Insteadof;
   static constexpr auto Fields() {
     return std::tuple{Field("Ref", &TraitUsePrecedence::Ref),
                       Field("Insteadof", &TraitUsePrecedence::Insteadof)};

@@ -9,14 +9,14 @@ class Try final : public Kind<Try> {
  public:
   NodeList Stmts;
   NodeList Catches;
-  NodePtr Finally;
+  Child Finally;
   static constexpr auto Fields() {
     return std::tuple{Field("Stmts", &Try::Stmts), Field("Catches", &Try::Catches),
                       Field("Finally", &Try::Finally)};
   }
 };
 
-inline NodePtr NewTry(NodeList Stmts, NodeList Catches, NodePtr Finally) {
+inline NodePtr NewTry(ListArg Stmts, ListArg Catches, NodePtr Finally) {
   return Build<Try, &Try::Stmts, &Try::Catches, &Try::Finally>(std::move(Stmts), std::move(Catches),
                                                                std::move(Finally));
 }

@@ -7,8 +7,8 @@ namespace php::node::stmt {
 // UseName) and its optional alias; inside a group, optionally its own type.
 class Use final : public UseTypeKind<Use> {
  public:
-  NodePtr UseName;
-  NodePtr Alias;
+  Child UseName;
+  Child Alias;
   static constexpr auto Fields() {
     return std::tuple{Field("UseType", &Use::UseType), Field("Use", &Use::UseName),
                       Field("Alias", &Use::Alias)};

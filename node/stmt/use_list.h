@@ -7,14 +7,14 @@ namespace php::node::stmt {
 // "use" (absent when none).
 class UseList final : public Kind<UseList> {
  public:
-  NodePtr UseType;
+  Child UseType;
   NodeList Uses;
   static constexpr auto Fields() {
     return std::tuple{Field("UseType", &UseList::UseType), Field("Uses", &UseList::Uses)};
   }
 };
 
-inline NodePtr NewUseList(NodePtr UseType, NodeList Uses) {
+inline NodePtr NewUseList(NodePtr UseType, ListArg Uses) {
   return Build<UseList, &UseList::UseType, &UseList::Uses>(std::move(UseType), std::move(Uses));
 }
 

@@ -9,7 +9,7 @@ namespace php::node::stmt {
 template <class Derived>
 class UseTypeKind : public Kind<Derived> {
  public:
-  NodePtr UseType;
+  Child UseType;
 
   // A copy of this node whose use type is `type` (an absent one clears it);
   // the receiver is left unchanged.

@@ -9,8 +9,8 @@ namespace php::node::stmt {
 class While final : public Kind<While> {
  public:
   token::Token Token;
-  NodePtr Cond;
-  NodePtr Stmt;
+  Child Cond;
+  Child Stmt;
   static constexpr auto Fields() {
     return std::tuple{Field("Token", &While::Token), Field("Cond", &While::Cond),
                       Field("Stmt", &While::Stmt)};

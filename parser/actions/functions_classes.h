@@ -17,7 +17,7 @@ inline BoolWithToken WrittenMarker(const token::Token& t) { return BoolWithToken
 // optional). It takes the comments and the start of its span from its leftmost
 // part: the type, else '&', else '...', else the variable; it ends at the
 // default value when there is one, else at the variable.
-inline NodePtr DeclaredParameter(const NodePtr& type, const BoolWithToken& byRef,
+inline NodePtr DeclaredParameter(NodePtr type, const BoolWithToken& byRef,
                                  const BoolWithToken& variadic, const token::Token& var,
                                  Operand defaultValue) {
   NodePtr param =
@@ -55,7 +55,7 @@ inline NodePtr ClassDecl(const GrammarList& modifiers, const token::Token& class
 
 // "new Class(args)": spans from `new` to the ')' of the arguments, or to the
 // end of the class when no argument list is written (`args` null).
-inline NodePtr Instantiation(const token::Token& newToken, const NodePtr& cls,
+inline NodePtr Instantiation(const token::Token& newToken, NodePtr cls,
                              const std::shared_ptr<NodesWithEndToken>& args) {
   if (!args) return SpanTokenNode(NewNew(cls, nullptr), newToken, cls);
   return SpanTokens(NewNew(cls, args->nodes), newToken, args->endToken);

@@ -10,8 +10,8 @@ namespace php::parser {
 
 // `n` built over the segments `parts` of a name: it takes the comments of the
 // first segment (those written before the name).
-inline NodePtr OnNameParts(const NodePtr& n, const GrammarList& parts, PositionPtr position) {
-  return Finish(n, ListGetFirstNodeComments(parts), std::move(position));
+inline NodePtr OnNameParts(NodePtr n, const GrammarList& parts, PositionPtr position) {
+  return Finish(std::move(n), ListGetFirstNodeComments(parts), std::move(position));
 }
 
 // The plain Name over `parts`, spanning from the first segment to the last.

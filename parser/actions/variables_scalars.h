@@ -59,7 +59,7 @@ inline NodePtr NegativeNumStringOffset(const token::Token& minus, const token::T
 // "${name[expr]}" inside a string: the element of the variable named by
 // `name`; the Variable spans the name alone and carries the comments of "${".
 inline NodePtr NamedVariableOffset(const token::Token& open, const token::Token& name,
-                                   const NodePtr& dim, const token::Token& close) {
+                                   NodePtr dim, const token::Token& close) {
   auto variable = Finish(NewVariable(IdentifierOf(name)), open.Comments(),
                          NewTokenPosition(name));
   return SpanTokens(NewArrayDimFetch(variable, dim), open, close);

@@ -6,7 +6,7 @@
 
 namespace php::testsupport {
 
-std::string Quote(const std::string& s) {
+std::string Quote(std::string_view s) {
   std::string out = "\"";
   for (unsigned char c : s) {
     switch (c) {
@@ -38,7 +38,7 @@ namespace {
 // A value still to be rendered.
 using Value = std::variant<std::string,               // a scalar, already as text
                            const node::Node*,         // a node record
-                           const node::Position*,     // a position record
+                           node::Position,            // a position record
                            const node::CommentsCell*, // a comments cell (non-null)
                            const comment::List*,      // a comment list
                            const comment::Comment*,   // a comment record
@@ -68,14 +68,14 @@ class FieldCollector : public node::FieldVisitor {
     w.suffix = ",";
     fields_.push_back(std::move(w));
   }
-  void Child(std::string_view name, const node::NodePtr& child) override {
-    Add(name, child ? Value(child.get()) : Value(std::string("nil")));
+  void Child(std::string_view name, const node::Node* child) override {
+    Add(name, child ? Value(child) : Value(std::string("nil")));
   }
   void List(std::string_view name, const node::NodeList& list) override { Add(name, &list); }
   void Bool(std::string_view name, bool value) override {
     Add(name, std::string(value ? "true" : "false"));
   }
-  void String(std::string_view name, const std::string& value) override {
+  void String(std::string_view name, std::string_view value) override {
     Add(name, Quote(value));
   }
   void Token(std::string_view name, const token::Token& value) override { Add(name, &value); }
@@ -145,15 +145,16 @@ class Renderer {
       Emit(item.line.indent, item.prefix + *s + item.suffix);
     } else if (auto* n = std::get_if<const node::Node*>(&item.value)) {
       const node::Node& node = **n;
-      members.push_back(node.Position() ? Member(in, node.Position().get(), "position: ")
-                                        : Member(in, std::string("nil"), "position: "));
+      const node::PositionPtr position = node.Position();
+      members.push_back(position ? Member(in, *position, "position: ")
+                                 : Member(in, std::string("nil"), "position: "));
       members.push_back(node.Comments() ? Member(in, &node.Comments(), "comments: ")
                                         : Member(in, std::string("nil"), "comments: "));
       FieldCollector fields(members, in);
       node.Fields(fields);
       Open(item, "{", "}", std::move(members));
-    } else if (auto* p = std::get_if<const node::Position*>(&item.value)) {
-      const node::Position& pos = **p;
+    } else if (auto* p = std::get_if<node::Position>(&item.value)) {
+      const node::Position& pos = *p;
       members.push_back(Member(in, std::to_string(pos.StartLine), "StartLine: "));
       members.push_back(Member(in, std::to_string(pos.EndLine), "EndLine: "));
       members.push_back(Member(in, std::to_string(pos.StartPos), "StartPos: "));

@@ -5,6 +5,7 @@
 // renderings.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "node/node.h"
@@ -21,7 +22,7 @@ struct Line {
 
 // Text in double quotes, with backslash escapes for quotes, backslashes and
 // control characters.
-std::string Quote(const std::string& s);
+std::string Quote(std::string_view s);
 
 // Renders a tree (a null root renders as nil) without recursing per level.
 std::vector<Line> Render(const node::NodePtr& root);

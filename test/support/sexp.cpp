@@ -15,8 +15,8 @@ namespace {
 class Printer : public node::FieldVisitor {
  public:
   explicit Printer(std::string& out) : out_(out) {}
-  void Node(const node::NodePtr& n) {
-    if (!n) {
+  void Node(const node::Node* n) {
+    if (n == nullptr) {
       out_ += "nil";
       return;
     }
@@ -31,7 +31,7 @@ class Printer : public node::FieldVisitor {
     n->Fields(fields);
     out_ += ")";
   }
-  void Child(std::string_view name, const node::NodePtr& child) override {
+  void Child(std::string_view name, const node::Node* child) override {
     Name(name);
     Node(child);
   }
@@ -44,7 +44,7 @@ class Printer : public node::FieldVisitor {
     out_ += "[";
     for (size_t i = 0; i < list->size(); ++i) {
       if (i) out_ += ", ";
-      Node((*list)[i]);
+      Node((*list)[i].get());
     }
     out_ += "]";
   }
@@ -52,7 +52,7 @@ class Printer : public node::FieldVisitor {
     Name(name);
     out_ += value ? "true" : "false";
   }
-  void String(std::string_view name, const std::string& value) override {
+  void String(std::string_view name, std::string_view value) override {
     Name(name);
     out_ += Quote(value);
   }
@@ -86,7 +86,7 @@ std::string KindName(const node::Node& n) {
 
 std::string Sexp(const node::NodePtr& root) {
   std::string out;
-  Printer(out).Node(root);
+  Printer(out).Node(root.get());
   return out;
 }
 

@@ -9,8 +9,8 @@ namespace php::node::expr::assign_op {
 template <class Derived>
 class AssignOp : public Kind<Derived> {
  public:
-  NodePtr Variable;
-  NodePtr Expression;
+  Child Variable;
+  Child Expression;
   static constexpr auto Fields() {
     return std::tuple{Field("Variable", &AssignOp::Variable),
                       Field("Expression", &AssignOp::Expression)};

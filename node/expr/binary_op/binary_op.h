@@ -8,8 +8,8 @@ namespace php::node::expr::binary_op {
 template <class Derived>
 class BinaryOp : public Kind<Derived> {
  public:
-  NodePtr Left;
-  NodePtr Right;
+  Child Left;
+  Child Right;
   static constexpr auto Fields() {
     return std::tuple{Field("Left", &BinaryOp::Left), Field("Right", &BinaryOp::Right)};
   }

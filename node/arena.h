@@ -1,0 +1,122 @@
+#pragma once
+// The storage of syntax trees. A parse allocates its nodes, their lists and
+// their texts in one arena by bumping a pointer through blocks that the arena
+// owns; dropping the last handle into the arena frees its blocks, never node
+// by node, so no tree is walked to be destroyed and any thread may drop it.
+// A node built outside a parse (or a setter's copy) lives in a small arena of
+// its own that holds a reference to every arena it links into.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace php::node {
+
+class Arena final : public std::enable_shared_from_this<Arena> {
+ public:
+  // `firstBlock`: the bytes of the first block past the arena's own small
+  // one; later blocks grow with the arena, so that a large tree needs few
+  // blocks and a small one wastes little.
+  explicit Arena(std::size_t firstBlock = kMinBlock) : next_(firstBlock) {}
+  Arena(const Arena&) = delete;
+  Arena& operator=(const Arena&) = delete;
+  ~Arena();
+
+  static constexpr std::size_t kMinBlock = 1024;
+
+  // Uninitialised room for `bytes` at alignment `align` (at most 16).
+  void* Allocate(std::size_t bytes, std::size_t align = alignof(std::max_align_t)) {
+    auto p = (reinterpret_cast<std::uintptr_t>(cursor_) + (align - 1)) & ~(std::uintptr_t{align} - 1);
+    if (p + bytes > reinterpret_cast<std::uintptr_t>(end_)) return Grow(bytes);
+    cursor_ = reinterpret_cast<char*>(p + bytes);
+    return reinterpret_cast<void*>(p);
+  }
+
+  // A T built in the arena. Its destructor, unless trivial, runs when the
+  // arena is dropped.
+  template <class T, class... Args>
+  T* New(Args&&... args) {
+    T* p = ::new (Allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+    if constexpr (!std::is_trivially_destructible_v<T>) {
+      AddFinalizer(p, [](void* q) { static_cast<T*>(q)->~T(); });
+    }
+    return p;
+  }
+
+  // A copy of `text` in the arena.
+  std::string_view Copy(std::string_view text) {
+    if (text.empty()) return {};
+    char* p = static_cast<char*>(Allocate(text.size(), 1));
+    std::char_traits<char>::copy(p, text.data(), text.size());
+    return {p, text.size()};
+  }
+
+  // Keeps `other` alive as long as this arena (no-op for this arena itself).
+  void Depend(const Arena* other);
+  // Keeps whatever `owner` holds alive as long as this arena.
+  void Depend(std::shared_ptr<const void> owner);
+
+  // The nodes allocated here: a single-node arena is a node's own.
+  std::size_t nodes = 0;
+
+  // The last object stored through Intern and where it went: nodes that take
+  // one comment list one after another share one stored copy.
+  const void* internKey = nullptr;
+  const void* internValue = nullptr;
+
+ private:
+  struct Finalizer {
+    void (*run)(void*);
+    void* object;
+    Finalizer* next;
+  };
+  struct Dep {
+    std::shared_ptr<const void> owner;
+    const Arena* arena;  // what `owner` holds when it is an arena
+    Dep* next;
+  };
+  struct Block {
+    Block* next;
+  };
+  void AddFinalizer(void* object, void (*run)(void*)) {
+    finalizers_ = ::new (Allocate(sizeof(Finalizer), alignof(Finalizer)))
+        Finalizer{run, object, finalizers_};
+  }
+  void* Grow(std::size_t bytes);
+
+  // The first allocations go to the arena's own room: a node built alone
+  // costs one heap block.
+  alignas(std::max_align_t) char own_[96];
+  char* cursor_ = own_;
+  char* end_ = own_ + sizeof own_;
+  std::size_t next_;
+  std::size_t total_ = 0;
+  Block* blocks_ = nullptr;
+  Dep* deps_ = nullptr;
+  Finalizer* finalizers_ = nullptr;
+};
+
+// The arena of the parse running on this thread, null outside a parse. The
+// builders allocate there; the handles they return while it is set do not
+// count references (the parse holds the arena).
+namespace detail {
+inline thread_local Arena* currentArena = nullptr;
+}  // namespace detail
+inline Arena* CurrentArena() { return detail::currentArena; }
+
+// Makes `arena` the current arena of this thread for its lifetime.
+class ArenaScope {
+ public:
+  explicit ArenaScope(Arena* arena);
+  ~ArenaScope();
+  ArenaScope(const ArenaScope&) = delete;
+  ArenaScope& operator=(const ArenaScope&) = delete;
+
+ private:
+  Arena* previous_;
+};
+
+}  // namespace php::node
