@@ -99,19 +99,19 @@ class TextChecker final : public php::node::FieldVisitor {
     }
   }
 
-  void Child(std::string_view, const NodePtr& child) override {
-    if (child) pending_.push_back(child.get());
+  void Child(std::string_view, const Node* child) override {
+    if (child) pending_.push_back(child);
   }
   void List(std::string_view, const NodeList& list) override {
-    if (!list) return;
-    for (const NodePtr& n : *list) {
+    for (const auto& n : list) {
       if (n) pending_.push_back(n.get());
     }
   }
   void Bool(std::string_view, bool) override {}
-  void String(std::string_view name, const std::string& value) override {
-    if (name != "Value" || node_->Position() == nullptr) return;
-    const auto& p = *node_->Position();
+  void String(std::string_view name, std::string_view value) override {
+    const php::node::PositionPtr position = node_->Position();
+    if (name != "Value" || !position) return;
+    const auto& p = *position;
     std::string_view span;
     if (!SpanText(src_, p.StartPos, p.EndPos, span)) Fail(Describe("its span lies outside the input"));
     if (span == value) return;  // the common case, before any look at the kind
