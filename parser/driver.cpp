@@ -83,7 +83,9 @@ std::string yyErrorMessage(int state, int lookAhead, bool verbose) {
 
 void yyParserImpl::Grow(int index) {
   while (capacity_ <= index) {
-    const int slots = kFirstSegmentSlots << segments_.size();
+    const int slots = segments_.size() < kGrowingSegments
+                          ? kFirstSegmentSlots << segments_.size()
+                          : kLastSegmentSlots;
     segments_.push_back(std::make_unique<yySymType[]>(static_cast<std::size_t>(slots)));
     capacity_ += slots;
   }

@@ -31,8 +31,11 @@ class yyParserImpl final : public yyParser {
  public:
   static constexpr int kInObjectSlots = 16;
   // The slots of the first further segment of the value stack; each next
-  // segment has twice the slots of the one before.
+  // segment has twice the slots of the one before, up to kLastSegmentSlots,
+  // the size of every segment after those.
   static constexpr int kFirstSegmentSlots = 64;
+  static constexpr int kGrowingSegments = 7;
+  static constexpr int kLastSegmentSlots = kFirstSegmentSlots << (kGrowingSegments - 1);
 
   yyParserImpl() = default;
   yyParserImpl(const yyParserImpl&) = delete;
@@ -57,11 +60,18 @@ class yyParserImpl final : public yyParser {
   // slot's place in it.
   static int SegmentOf(int index) {
     if (index < kInObjectSlots) return -1;
-    const auto units = static_cast<unsigned>((index - kInObjectSlots) / kFirstSegmentSlots);
-    return std::bit_width(units + 1) - 1;
+    const int i = index - kInObjectSlots;
+    if (i >= GrowingSlots()) return kGrowingSegments + (i - GrowingSlots()) / kLastSegmentSlots;
+    return std::bit_width(static_cast<unsigned>(i / kFirstSegmentSlots) + 1) - 1;
   }
   static int SegmentStart(int segment) {
+    if (segment >= kGrowingSegments) {
+      return kInObjectSlots + GrowingSlots() + (segment - kGrowingSegments) * kLastSegmentSlots;
+    }
     return kInObjectSlots + ((1 << segment) - 1) * kFirstSegmentSlots;
+  }
+  static constexpr int GrowingSlots() {
+    return ((1 << kGrowingSegments) - 1) * kFirstSegmentSlots;
   }
   // The slot at `index` (below the capacity).
   yySymType& Slot(int index) {
