@@ -83,8 +83,11 @@ std::string yyErrorMessage(int state, int lookAhead, bool verbose) {
 
 void yyParserImpl::Grow(int index) {
   while (capacity_ <= index) {
-    segments_.push_back(std::make_unique<yySymType[]>(kSegmentSlots));
-    capacity_ += kSegmentSlots;
+    const int slots = segments_.size() < kGrowingSegments
+                          ? kFirstSegmentSlots << segments_.size()
+                          : kLastSegmentSlots;
+    segments_.push_back(std::make_unique<yySymType[]>(static_cast<std::size_t>(slots)));
+    capacity_ += slots;
   }
   states_.resize(static_cast<std::size_t>(capacity_));
 }

@@ -3,6 +3,7 @@
 // tables that tools/lalr generates. It pulls tokens from a yyLexer, keeps
 // the values on a stack, runs each reduced rule's action and reports the
 // first syntax error through the lexer's Error.
+#include <bit>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -29,8 +30,12 @@ class yyParser {
 class yyParserImpl final : public yyParser {
  public:
   static constexpr int kInObjectSlots = 16;
-  // The slots of each further segment of the value stack.
-  static constexpr int kSegmentSlots = 1024;
+  // The slots of the first further segment of the value stack; each next
+  // segment has twice the slots of the one before, up to kLastSegmentSlots,
+  // the size of every segment after those.
+  static constexpr int kFirstSegmentSlots = 64;
+  static constexpr int kGrowingSegments = 7;
+  static constexpr int kLastSegmentSlots = kFirstSegmentSlots << (kGrowingSegments - 1);
 
   yyParserImpl() = default;
   yyParserImpl(const yyParserImpl&) = delete;
@@ -51,18 +56,31 @@ class yyParserImpl final : public yyParser {
     if (index >= capacity_) Grow(index);
   }
   void Grow(int index);
+  // The segment that holds slot `index` (-1: the in-object slots) and the
+  // slot's place in it.
+  static int SegmentOf(int index) {
+    if (index < kInObjectSlots) return -1;
+    const int i = index - kInObjectSlots;
+    if (i >= GrowingSlots()) return kGrowingSegments + (i - GrowingSlots()) / kLastSegmentSlots;
+    return std::bit_width(static_cast<unsigned>(i / kFirstSegmentSlots) + 1) - 1;
+  }
+  static int SegmentStart(int segment) {
+    if (segment >= kGrowingSegments) {
+      return kInObjectSlots + GrowingSlots() + (segment - kGrowingSegments) * kLastSegmentSlots;
+    }
+    return kInObjectSlots + ((1 << segment) - 1) * kFirstSegmentSlots;
+  }
+  static constexpr int GrowingSlots() {
+    return ((1 << kGrowingSegments) - 1) * kFirstSegmentSlots;
+  }
   // The slot at `index` (below the capacity).
   yySymType& Slot(int index) {
-    if (index < kInObjectSlots) return stack_[index];
-    const int i = index - kInObjectSlots;
-    return segments_[static_cast<std::size_t>(i / kSegmentSlots)][i % kSegmentSlots];
+    const int segment = SegmentOf(index);
+    if (segment < 0) return stack_[index];
+    return segments_[static_cast<std::size_t>(segment)][index - SegmentStart(segment)];
   }
   // Whether the slots [from, to] lie in one segment.
-  static bool OneSegment(int from, int to) {
-    if (to < kInObjectSlots) return true;
-    if (from < kInObjectSlots) return false;
-    return (from - kInObjectSlots) / kSegmentSlots == (to - kInObjectSlots) / kSegmentSlots;
-  }
+  static bool OneSegment(int from, int to) { return SegmentOf(from) == SegmentOf(to); }
   // Drops the values of the slots [from, to].
   void Clear(int from, int to);
 

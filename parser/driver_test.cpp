@@ -136,7 +136,7 @@ TEST(Driver, NonVerboseMessage) {
 }
 
 TEST(Driver, DeepNestingGrowsTheStack) {
-  for (int depth : {15, 40, 1000, 3000}) {
+  for (int depth : {15, 40, 1000, 3000, 12000}) {
     std::vector<int> codes{T_ECHO};
     codes.insert(codes.end(), depth, '(');
     codes.push_back(T_LNUMBER);

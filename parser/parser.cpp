@@ -12,7 +12,7 @@
 namespace php::parser {
 
 void SetRoot(ParseContext& ctx, const GrammarList& stmts) {
-  ctx.root = node::stmt::NewStmtList(stmts)->SetPosition(NewNodeListPosition(stmts));
+  ctx.root = node::WithPosition(node::stmt::NewStmtList(stmts), NewNodeListPosition(stmts));
 }
 
 std::string TakePendingDoc(ParseContext& ctx) {

@@ -109,6 +109,13 @@ namespace {
 // Distinct one-word children, so that the walk shows which argument went into
 // which field.
 NodePtr X(const char* word) { return NewIdentifier(word); }
+
+// The dynamic kind of a node (named apart from the handle, so that typeid
+// sees a plain reference).
+const std::type_info& KindOf(const NodePtr& n) {
+  const Node& node = *n;
+  return typeid(node);
+}
 ListArg L(const char* word) { return MakeList({X(word)}); }
 
 // The kind's own fields in record order, as the comparer renders them: the
@@ -265,7 +272,7 @@ const std::vector<Row>& Rows() {
 
 TEST(ExprKinds, EveryKindOnce) {
   std::vector<std::string> kinds;
-  for (const Row& row : Rows()) kinds.push_back(typeid(*row.node).name());
+  for (const Row& row : Rows()) kinds.push_back(KindOf(row.node).name());
   std::sort(kinds.begin(), kinds.end());
   EXPECT_EQ(std::unique(kinds.begin(), kinds.end()), kinds.end());
   EXPECT_EQ(kinds.size(), 41u + 7u + 14u + 27u);
@@ -273,7 +280,7 @@ TEST(ExprKinds, EveryKindOnce) {
 
 TEST(ExprKinds, FieldsAttributesAndWalk) {
   for (const Row& row : Rows()) {
-    SCOPED_TRACE(typeid(*row.node).name());
+    SCOPED_TRACE(KindOf(row.node).name());
     EXPECT_EQ(RecordText(row.node), row.record);
     EXPECT_EQ(AttrText(*row.node), row.attrs);
     EXPECT_EQ(WalkText(*row.node), row.walk);
@@ -282,12 +289,12 @@ TEST(ExprKinds, FieldsAttributesAndWalk) {
 
 TEST(ExprKinds, SettersKeepTheKindAndEveryField) {
   for (const Row& row : Rows()) {
-    SCOPED_TRACE(typeid(*row.node).name());
+    SCOPED_TRACE(KindOf(row.node).name());
     PositionPtr pos = NewPosition(1, 2, 3, 4);
     NodePtr positioned = row.node->SetPosition(pos);
     NodePtr commented = positioned->SetComments(comment::MakeList({}));
-    EXPECT_EQ(typeid(*positioned), typeid(*row.node));
-    EXPECT_EQ(typeid(*commented), typeid(*row.node));
+    EXPECT_EQ(KindOf(positioned), KindOf(row.node));
+    EXPECT_EQ(KindOf(commented), KindOf(row.node));
     EXPECT_EQ(commented->Position(), pos);
     EXPECT_EQ(testsupport::Diff(row.node, positioned->SetPosition(nullptr)), "");
     EXPECT_EQ(WalkText(*commented), row.walk);
@@ -318,7 +325,7 @@ TEST(ExprKinds, AbsentChildrenAreNotAskedFor) {
       {NewShortArray(MakeList({nullptr})), "Items:"},
   };
   for (const auto& [node, walk] : cases) {
-    SCOPED_TRACE(typeid(*node).name());
+    SCOPED_TRACE(KindOf(node).name());
     EXPECT_EQ(WalkText(*node), walk);
   }
 }
@@ -340,11 +347,11 @@ TEST(ExprKinds, NamesakesAreDistinctKinds) {
   for (const auto& [assign, binary] : kNamesakes) {
     NodePtr x = assign(a, b);
     NodePtr y = binary(a, b);
-    SCOPED_TRACE(typeid(*x).name());
-    EXPECT_NE(typeid(*x), typeid(*y));
+    SCOPED_TRACE(KindOf(x).name());
+    EXPECT_NE(KindOf(x), KindOf(y));
     EXPECT_NE(testsupport::Diff(x, y), "");
-    EXPECT_EQ(typeid(*x->SetPosition(NewPosition(1, 1, 1, 5))), typeid(*x));
-    EXPECT_EQ(typeid(*y->SetComments(nullptr)), typeid(*y));
+    EXPECT_EQ(KindOf(x->SetPosition(NewPosition(1, 1, 1, 5))), KindOf(x));
+    EXPECT_EQ(KindOf(y->SetComments(nullptr)), KindOf(y));
   }
 }
 
