@@ -112,6 +112,15 @@ struct NodeAccess {
 
   static bool Adopted(const Node& n) { return (n.storage_ & Node::kAdopted) != 0; }
 
+  // Marks a node of the running parse as held elsewhere than on the value
+  // stack (in a list under construction), so that the builders' setters
+  // copy it from then on.
+  static void Share(const NodePtr& n) {
+    if (n && n->Storage() != nullptr && n->Storage() == CurrentArena()) {
+      const_cast<Node&>(*n).storage_ |= Node::kAdopted;
+    }
+  }
+
   static void Store(Node& owner, Child& member, const NodePtr& value) {
     member = Link(owner, value);
   }

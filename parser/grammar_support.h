@@ -209,12 +209,16 @@ inline GrammarList NewGrammarList() {
 }
 inline GrammarList NewGrammarList(NodePtr first) {
   auto list = NewGrammarList();
+  NodeAccess::Share(first);
   list->push_back(std::move(first));
   return list;
 }
 
-// `list` with `n` appended at the end (in place), passed on.
+// `list` with `n` appended at the end (in place), passed on. A node in a
+// list is shared: finishing it later copies it, leaving the list's element
+// as it was.
 inline GrammarList Append(GrammarList list, NodePtr n) {
+  NodeAccess::Share(n);
   list->push_back(std::move(n));
   return list;
 }
