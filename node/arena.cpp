@@ -16,7 +16,7 @@ ArenaScope::~ArenaScope() { detail::currentArena = previous_; }
 
 void* Arena::Grow(std::size_t bytes) {
   constexpr std::size_t header = alignof(std::max_align_t);
-  const std::size_t size = std::max(next_, bytes + header);
+  const std::size_t size = std::max(next_, bytes + kRedzone + header);
   auto* block = static_cast<Block*>(::operator new(size));
   block->next = blocks_;
   blocks_ = block;
@@ -56,6 +56,11 @@ Arena::~Arena() {
     if (last.arena != nullptr && last.owner.use_count() == 1) take(last.arena->deps_);
   }
   for (Finalizer* f = finalizers_; f != nullptr; f = f->next) f->run(f->object);
+#ifdef PHP_ARENA_REDZONES
+  // The arena's own room may be reused by whatever comes after the arena
+  // (blocks given back to the heap are repoisoned by the sanitizer itself).
+  ASAN_UNPOISON_MEMORY_REGION(own_, sizeof own_);
+#endif
   for (Block* b = blocks_; b != nullptr;) {
     Block* next = b->next;
     ::operator delete(b);

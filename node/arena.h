@@ -13,6 +13,17 @@
 #include <type_traits>
 #include <utility>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PHP_ARENA_REDZONES 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PHP_ARENA_REDZONES 1
+#endif
+#endif
+#ifdef PHP_ARENA_REDZONES
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace php::node {
 
 class Arena final : public std::enable_shared_from_this<Arena> {
@@ -26,12 +37,23 @@ class Arena final : public std::enable_shared_from_this<Arena> {
   ~Arena();
 
   static constexpr std::size_t kMinBlock = 1024;
+#ifdef PHP_ARENA_REDZONES
+  static constexpr std::size_t kRedzone = 16;
+#else
+  static constexpr std::size_t kRedzone = 0;
+#endif
 
   // Uninitialised room for `bytes` at alignment `align` (at most 16).
   void* Allocate(std::size_t bytes, std::size_t align = alignof(std::max_align_t)) {
     auto p = (reinterpret_cast<std::uintptr_t>(cursor_) + (align - 1)) & ~(std::uintptr_t{align} - 1);
-    if (p + bytes > reinterpret_cast<std::uintptr_t>(end_)) return Grow(bytes);
-    cursor_ = reinterpret_cast<char*>(p + bytes);
+    if (p + bytes + kRedzone > reinterpret_cast<std::uintptr_t>(end_)) return Grow(bytes);
+    cursor_ = reinterpret_cast<char*>(p + bytes + kRedzone);
+#ifdef PHP_ARENA_REDZONES
+    // Under AddressSanitizer every object is followed by poisoned bytes, so
+    // that reading or writing past one is caught although its neighbour
+    // lives in the same block.
+    ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(p + bytes), kRedzone);
+#endif
     return reinterpret_cast<void*>(p);
   }
 

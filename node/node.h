@@ -41,10 +41,14 @@ class PositionPtr {
   PositionPtr(const struct Position& value) : value_(value), present_(true) {}  // NOLINT
 
   explicit operator bool() const { return present_; }
-  const struct Position& operator*() const { return value_; }
+  // Read from a temporary (`*n->Position()`), the value itself is given, so
+  // that binding it to a reference never leaves the reference dangling.
+  const struct Position& operator*() const& { return value_; }
+  struct Position operator*() const&& { return value_; }
   const struct Position* operator->() const { return &value_; }
   // The position, or null when there is none.
-  const struct Position* get() const { return present_ ? &value_ : nullptr; }
+  const struct Position* get() const& { return present_ ? &value_ : nullptr; }
+  const struct Position* get() const&& = delete;  // would point into the temporary
 
   friend bool operator==(const PositionPtr& a, const PositionPtr& b) {
     return a.present_ == b.present_ && (!a.present_ || a.value_ == b.value_);

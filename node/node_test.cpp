@@ -63,6 +63,11 @@ TEST(NodeContract, PositionsOfAnyWidthKeepTheirValue) {
     // A copy keeps it, and clearing it leaves none.
     EXPECT_EQ(*n->SetComments(nullptr)->Position(), p);
     EXPECT_EQ(n->SetPosition(nullptr)->Position(), nullptr);
+    // Bound to a reference, the position read from the temporary that
+    // Position() returns stays valid (the sanitizer builds would catch a
+    // dangling one).
+    const Position& bound = *n->Position();
+    EXPECT_EQ(bound, p);
   }
 }
 
