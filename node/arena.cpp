@@ -21,9 +21,10 @@ void* Arena::Grow(std::size_t bytes) {
   block->next = blocks_;
   blocks_ = block;
   total_ += size;
-  // The next block is an eighth of what the arena holds: few blocks for a
-  // large tree, and little of it left unused.
-  next_ = std::clamp(total_ / 8, kMinBlock, kMaxBlock);
+  // The next block is a thirty-second of what the arena holds: the unused
+  // end of the last block, which the tree keeps, stays small beside the
+  // tree, and a large tree still needs few blocks.
+  next_ = std::clamp(total_ / 32, kMinBlock, kMaxBlock);
   cursor_ = reinterpret_cast<char*>(block) + header;
   end_ = reinterpret_cast<char*>(block) + size;
   return Allocate(bytes, 1);

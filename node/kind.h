@@ -130,6 +130,13 @@ struct NodeAccess {
   static void Store(Node& owner, std::string_view& member, std::string_view value) {
     member = owner.Storage()->Copy(value);
   }
+  // A kept token views a copy of its text in the node's storage: the text it
+  // came with may be the lexer's, which goes when the parse ends.
+  static void Store(Node& owner, token::Token& member, token::Token value) {
+    const std::string_view text = owner.Storage()->Copy(value.Value);
+    member = std::move(value);
+    member.View(text);
+  }
   template <class T>
   static void Store(Node&, T& member, T value) {
     member = std::move(value);

@@ -106,17 +106,18 @@ std::size_t FirstBlock(std::size_t sourceBytes) {
 }
 
 // Empties a slot, touching only the members that hold something: most
-// slots hold one node, list or token.
+// slots hold one node, list or token, and the others are emptied only when
+// an action noted that it wrote them.
 void Reset(yySymType& s) {
-  s.yys = 0;
   s.node.reset();
   if (!IsEmpty(s.token)) s.token = token::Token{};
-  if (s.boolWithToken.value || !IsEmpty(s.boolWithToken.token)) s.boolWithToken = BoolWithToken{};
   s.list.reset();
-  s.foreachVariable.node.reset();
-  s.foreachVariable.byRef = false;
-  s.nodesWithEndToken.reset();
-  s.str.clear();
+  const int written = std::exchange(s.yys, 0);
+  if (written == 0) return;
+  if (written & yySymType::Mark("boolWithToken")) s.boolWithToken = BoolWithToken{};
+  if (written & yySymType::Mark("foreachVariable")) s.foreachVariable = ForeachVariable{};
+  if (written & yySymType::Mark("nodesWithEndToken")) s.nodesWithEndToken.reset();
+  if (written & yySymType::Mark("str")) s.str.clear();
 }
 
 }  // namespace

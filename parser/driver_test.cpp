@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <string>
 #include <vector>
 
 #include "parser/grammar_tables.h"
@@ -19,7 +21,8 @@ class FakeLexer final : public yyLexer {
   int Lex(yySymType& lval) override {
     ++calls;
     int code = calls <= static_cast<int>(codes_.size()) ? codes_[calls - 1] : 0;
-    lval.token.Value = "t" + std::to_string(calls);
+    texts_.push_back("t" + std::to_string(calls));
+    lval.token.Value = texts_.back();
     return code;
   }
   std::vector<std::string> messages;
@@ -27,6 +30,7 @@ class FakeLexer final : public yyLexer {
 
  private:
   std::vector<int> codes_;
+  std::deque<std::string> texts_;  // the tokens' texts, which they view
 };
 
 // The token-name table in the order of the internal numbers.

@@ -18,7 +18,7 @@ namespace {
 // Whether Lex returned a token of its own rather than a raw character. Raw
 // characters never take a T_ code; a one-character token holds its
 // character (a closing tag and a prefixed quote are the only longer ones).
-bool isToken(int code, const std::string& value) {
+bool isToken(int code, std::string_view value) {
   if (code >= T_INCLUDE && code <= T_ELLIPSIS) return true;
   if (code <= 0 || code >= 128) return false;
   if (value.size() == 1) return value[0] == static_cast<char>(code);

@@ -63,11 +63,9 @@ inline TokenSpan Lexer::handleNewLine(std::string_view text) {
   return span;
 }
 
-// The token's text: the source bytes [b, e).
-inline void setText(std::string& value, const char* b, const char* e) {
-  // Cheaper than assign: no overlap to handle, and the buffer is reused.
-  value.clear();
-  value.append(b, static_cast<std::size_t>(e - b));
+// The token's text: a view of the source bytes [b, e).
+inline void setText(token::Token& out, const char* b, const char* e) {
+  out.View(std::string_view(b, static_cast<std::size_t>(e - b)));
 }
 
 inline void Lexer::attachComments(token::Token& out, bool withComments) {
@@ -80,7 +78,7 @@ inline void Lexer::attachComments(token::Token& out, bool withComments) {
 
 inline void Lexer::newToken(token::Token& out, const char* b, const char* e, bool withComments) {
   const TokenSpan span = handleNewLine(std::string_view(b, static_cast<std::size_t>(e - b)));
-  setText(out.Value, b, e);
+  setText(out, b, e);
   out.StartLine = span.startLine;
   out.EndLine = span.endLine;
   out.StartPos = span.startPos;
@@ -89,7 +87,7 @@ inline void Lexer::newToken(token::Token& out, const char* b, const char* e, boo
 }
 
 inline void Lexer::newWord(token::Token& out, const char* b, const char* e) {
-  setText(out.Value, b, e);
+  setText(out, b, e);
   out.StartLine = lineNumber_;
   out.EndLine = lineNumber_;
   out.StartPos = b - base_ + 1;

@@ -36,6 +36,7 @@ inline std::vector<Lexed> lexAll(Lexer& lx, std::size_t limit = 10000) {
     if (l.code == -1) break;
     l.hasToken = lval.token.StartLine != -7;
     l.token = lval.token;
+    l.token.Own(lval.token.Value);  // kept past the lexer, which holds the text it views
     out.push_back(std::move(l));
   }
   return out;
@@ -52,7 +53,7 @@ using CodeText = std::pair<int, std::string>;
 
 inline std::vector<CodeText> codesAndTexts(const std::vector<Lexed>& lexed) {
   std::vector<CodeText> out;
-  for (const auto& l : lexed) out.emplace_back(l.code, l.hasToken ? l.token.Value : "");
+  for (const auto& l : lexed) out.emplace_back(l.code, l.hasToken ? std::string(l.token.Value) : "");
   return out;
 }
 
@@ -91,7 +92,7 @@ inline std::vector<Placed> placed(std::string_view src, int state = StartInitial
   std::vector<Placed> out;
   for (const auto& l : lexAll(src, state)) {
     const auto& t = l.token;
-    out.push_back({l.code, t.Value, t.StartLine, t.EndLine, t.StartPos, t.EndPos});
+    out.push_back({l.code, std::string(t.Value), t.StartLine, t.EndLine, t.StartPos, t.EndPos});
   }
   return out;
 }

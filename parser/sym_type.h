@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -103,7 +104,18 @@ struct Operand {
 };
 
 struct yySymType {
-  int yys = 0;
+  // The note of each member that a grammar action wrote into this record
+  // and that emptying it must then clear: the members that few symbols use.
+  // The members a shift or most actions write (node, token, list) are
+  // emptied always and have no note.
+  static consteval int Mark(std::string_view member) {
+    return member == "boolWithToken"       ? 1
+           : member == "foreachVariable"   ? 2
+           : member == "nodesWithEndToken" ? 4
+           : member == "str"               ? 8
+                                           : 0;
+  }
+  int yys = 0;  // the notes of the members written
   NodeValue node;
   token::Token token;
   BoolWithToken boolWithToken;

@@ -93,7 +93,7 @@ class FieldLog : public FieldVisitor {
     Add(name, "'" + std::string(value) + "'");
   }
   void Token(std::string_view name, const token::Token& value) override {
-    Add(name, "tok(" + value.Value + ")");
+    Add(name, "tok(" + std::string(value.Value) + ")");
   }
   std::string text;
 

@@ -52,7 +52,7 @@ inline NodePtr NumStringOffset(const token::Token& t) {
 // minus's comments.
 inline NodePtr NegativeNumStringOffset(const token::Token& minus, const token::Token& t) {
   auto finish = [&](const NodePtr& n) { return SpanTokens(n, minus, t); };
-  if (!IsDecimalInt64(t.Value)) return finish(NewString("-" + t.Value));
+  if (!IsDecimalInt64(t.Value)) return finish(NewString("-" + std::string(t.Value)));
   return finish(NewUnaryMinus(finish(NewLnumber(t.Value))));
 }
 

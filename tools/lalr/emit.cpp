@@ -145,17 +145,22 @@ Tables Pack(const Automaton& a) {
   return t;
 }
 
-std::string TranslateAction(const Grammar& g, int rule, const std::string& slots) {
+namespace {
+
+// One "$$" or "$n" of an action: where it is, which value and which member.
+struct Ref {
+  size_t pos, len;
+  int k;  // 0 for $$
+  std::string member;
+};
+
+// The value references of rule `rule`'s action, in order.
+std::vector<Ref> ActionRefs(const Grammar& g, int rule) {
   const Rule& r = g.rules[rule];
   const std::string& code = r.action;
   int n = static_cast<int>(r.rhs.size());
   auto fail = [&](const std::string& what) -> void { throw GrammarError(r.actionFile + ":" + std::to_string(r.actionLine) + ": " + what); };
 
-  struct Ref {
-    size_t pos, len;
-    int k;  // 0 for $$
-    std::string member;
-  };
   std::vector<Ref> refs;
   for (size_t i = 0; i < code.size();) {
     char c = code[i];
@@ -201,6 +206,14 @@ std::string TranslateAction(const Grammar& g, int rule, const std::string& slots
       ++i;
     }
   }
+  return refs;
+}
+
+}  // namespace
+
+std::string TranslateAction(const Grammar& g, int rule, const std::string& slots) {
+  const std::string& code = g.rules[rule].action;
+  const std::vector<Ref> refs = ActionRefs(g, rule);
 
   // $$ is built in the slot of $1. Where the action writes a member of $$
   // that it also reads from $1, it reads a copy taken before it ran.
@@ -356,6 +369,15 @@ Output Emit(const Automaton& a, const Tables& t, const EmitOptions& o) {
     if (!g.rules[r].hasAction) continue;
     std::string body = TranslateAction(g, static_cast<int>(r), "yyS");
     if (body.find_first_not_of(" \t\r\n") == std::string::npos) continue;
+    // The slot of $$ notes each member that the action writes, so that
+    // emptying the slot touches only those (yySymType::Mark gives a
+    // member's note; members that are always emptied give none).
+    std::set<std::string> written;
+    for (const Ref& ref : ActionRefs(g, static_cast<int>(r)))
+      if (ref.k == 0) written.insert(ref.member);
+    std::string marks;
+    for (const auto& m : written) marks += "yyS[0].yys |= yySymType::Mark(\"" + m + "\"); ";
+    body = marks + body;
     add("    case " + std::to_string(r) + ": {\n#line " + std::to_string(g.rules[r].actionLine) + " " +
         Quote(g.rules[r].actionFile) + "\n" + body + "\n");
     add("#line " + std::to_string(line + 2) + " " + Quote(o.actionsFileName) + "\n      break;\n    }\n");
