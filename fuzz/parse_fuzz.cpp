@@ -141,7 +141,7 @@ class TextChecker final : public php::node::FieldVisitor {
 class BalanceChecker final : public php::node::Visitor {
  public:
   bool EnterNode(const Node& n) override {
-    if (n.WalkLeaves()) open_.push_back(&n);
+    open_.push_back(&n);
     return true;
   }
   php::node::Visitor* GetChildrenVisitor(std::string_view) override { return this; }

@@ -14,7 +14,6 @@
 //
 // Optional departures:
 //   static constexpr auto WalkOrder()  - the walked fields in another order
-//   static constexpr bool kWalkLeaves = false;  - the walk never calls LeaveNode
 // A field declared with NotWalked(...) is rendered but never walked.
 #include <cstddef>
 #include <memory>
@@ -265,14 +264,6 @@ class Kind : public Node {
         },
         WalkFields());
     return result;
-  }
-
-  bool WalkLeaves() const override {
-    if constexpr (requires { Derived::kWalkLeaves; }) {
-      return Derived::kWalkLeaves;
-    } else {
-      return true;
-    }
   }
 
   // A new node of this kind with every field empty.

@@ -189,8 +189,6 @@ class Node {
   virtual void Fields(FieldVisitor& out) const = 0;
   // The i-th walked field in walk order; key is null past the last one.
   virtual WalkField WalkFieldAt(size_t i) const = 0;
-  // False for the one kind whose walk never calls LeaveNode.
-  virtual bool WalkLeaves() const = 0;
 
   // The storage the node lives in; null for a node made on the stack.
   Arena* Storage() const { return reinterpret_cast<Arena*>(storage_ & ~kFlags); }
