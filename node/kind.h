@@ -17,13 +17,13 @@
 // A field declared with NotWalked(...) is rendered but never walked.
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 
 #include "node/node.h"
-#include <string>
-#include <string_view>
 
 namespace php::node {
 

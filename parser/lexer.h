@@ -67,9 +67,6 @@ class Lexer final : public yyLexer {
   // parser passed to it. The lexer keeps none of them after the call.
   std::vector<std::string> takeMessages() { return std::exchange(messages_, {}); }
 
-  // Whether reading the source failed (before its end): what was read is
-  // lexed, and the read error is reported when lexing reaches its end.
-  bool readFailed() const { return src_.readFailed(); }
   // Writes the read error's message if it has not been written yet (a
   // syntax error can end the parse before the lexer reaches the end of what
   // was read) and returns it; empty when the read did not fail.

@@ -60,8 +60,7 @@ const char* lastCharStart(const char* b, const char* e) {
 Source::Source(std::string bytes, std::string_view fName, std::string readError)
     : bytes_(std::move(bytes)),
       fName_(fName),
-      readError_(std::move(readError)),
-      readFailed_(!readError_.empty()) {
+      readError_(std::move(readError)) {
   if (std::string_view(bytes_).substr(0, kBom.size()) == kBom) start_ = kBom.size();
   nextBom_ = std::string_view(bytes_).find(kBom, 1);
 }

@@ -47,15 +47,11 @@ class Source {
   // The read error's message, once, when lexing has reached the end of what
   // was read; empty otherwise.
   std::string takeReadErrorMessage();
-  // Whether an error cut the reading short (whether or not its message has
-  // been taken).
-  bool readFailed() const { return readFailed_; }
 
  private:
   std::string bytes_;
   std::string fName_;
   std::string readError_;
-  bool readFailed_ = false;
   std::size_t start_ = 0;
   std::size_t nextBom_ = std::string::npos;
   // Where positionText has counted to: the offset, its line and the offset
