@@ -34,6 +34,54 @@ inline int Goto(int state, int nonterminal) {
   return t::yyDefGoto[nonterminal];
 }
 
+// The action of every state on every token, and the state after every
+// state and nonterminal, in plain arrays with the default reductions, the
+// default gotos and the errors filled in: the loop then finds each step
+// with one load instead of a search through the packed tables and the
+// branches it takes. Action entries are as in the packed table (above 0
+// shift, 0 accept, kErrorEntry error), a reduction by rule r is -r; column 0
+// stands for "no lookahead read yet": it holds the default reduction of a
+// state that has nothing but that, and kRead in every other state.
+constexpr int kRead = INT16_MIN + 1;
+
+class Automaton {
+ public:
+  Automaton()
+      : actions_(static_cast<std::size_t>(t::kStates) * kActionRow),
+        gotos_(static_cast<std::size_t>(t::kStates) * t::kNonterminals) {
+    for (int state = 0; state < t::kStates; ++state) {
+      const int fallback = t::yyDefRed[state] != 0 ? -t::yyDefRed[state] : t::kErrorEntry;
+      int16_t* row = &actions_[static_cast<std::size_t>(state) * kActionRow];
+      row[0] = static_cast<int16_t>(t::yyPact[state] == t::kNoEntries ? fallback : kRead);
+      for (int tok = 1; tok <= t::kTokens; ++tok) {
+        const int e = Entry(state, tok);
+        row[tok] = static_cast<int16_t>(e == kNone ? fallback : e);
+      }
+      for (int nt = 0; nt < t::kNonterminals; ++nt) {
+        gotos_[static_cast<std::size_t>(state) * t::kNonterminals + static_cast<std::size_t>(nt)] =
+            static_cast<int16_t>(Goto(state, nt));
+      }
+    }
+  }
+  // The action of `state` on internal token number `tok` (0: none read).
+  int Action(int state, int tok) const {
+    return actions_[static_cast<std::size_t>(state) * kActionRow + static_cast<std::size_t>(tok)];
+  }
+  int GotoState(int state, int nonterminal) const {
+    return gotos_[static_cast<std::size_t>(state) * t::kNonterminals + static_cast<std::size_t>(nonterminal)];
+  }
+
+ private:
+  static constexpr int kActionRow = t::kTokens + 1;
+  std::vector<int16_t> actions_;
+  std::vector<int16_t> gotos_;
+};
+
+const Automaton& TheAutomaton() {
+  static const Automaton automaton;
+  return automaton;
+}
+
 }  // namespace
 
 int yyTranslate(int code) {
@@ -83,11 +131,8 @@ std::string yyErrorMessage(int state, int lookAhead, bool verbose) {
 
 void yyParserImpl::Grow(int index) {
   while (capacity_ <= index) {
-    const int slots = segments_.size() < kGrowingSegments
-                          ? kFirstSegmentSlots << segments_.size()
-                          : kLastSegmentSlots;
-    segments_.push_back(std::make_unique<yySymType[]>(static_cast<std::size_t>(slots)));
-    capacity_ += slots;
+    segments_.push_back(std::make_unique<yySymType[]>(kSegmentSlots));
+    capacity_ += kSegmentSlots;
   }
   states_.resize(static_cast<std::size_t>(capacity_));
 }
@@ -142,11 +187,13 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
   auto arena = std::make_shared<node::Arena>(FirstBlock(ctx.sourceBytes));
   node::ArenaScope scope(arena.get());
   char_ = -1;
-  int tok = -1;  // internal number of the lookahead, -1 when none
+  int tok = 0;  // internal number of the lookahead, 0 when none
   int state = 0;
   int top = -1;
+  Reserve(0);
   Clear(0, 0);
   const bool tracing = ctx.debug > 0;
+  const Automaton& automaton = TheAutomaton();
   // One line per token read, shift and reduction; a reduction names its
   // rule by number and by production.
   auto trace = [&](const char* what, int n, const char* production = nullptr) {
@@ -166,25 +213,20 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
     // Push the pending value, which is in place in the slot above the top.
     states_[static_cast<std::size_t>(++top)] = state;
 
-    int act;  // the entry taken: as in the tables, kNone for the default
-    if (t::yyPact[state] == t::kNoEntries) {
-      act = kNone;  // the only action is the default reduction: no lookahead needed
-    } else {
-      if (tok < 0) {
-        yyLexed l = yylex1(lexer, lval);
-        char_ = l.code;
-        tok = l.token;
-        if (tracing) trace("reads", tok);
-      }
-      act = Entry(state, tok);
+    int act = automaton.Action(state, tok);  // as in the tables; kRead: read first
+    if (act == kRead) {
+      yyLexed l = yylex1(lexer, lval);
+      char_ = l.code;
+      tok = l.token;
+      if (tracing) trace("reads", tok);
+      act = automaton.Action(state, tok);
     }
-    if (act == kNone) act = t::yyDefRed[state] != 0 ? -t::yyDefRed[state] : t::kErrorEntry;
 
     if (act > 0) {  // shift
       Reserve(top + 1);
       std::swap(Slot(top + 1).token, lval.token);  // the slot's token is empty
       char_ = -1;
-      tok = -1;
+      tok = 0;
       state = act;
       if (tracing) trace("shifts to", act);
       continue;
@@ -204,7 +246,7 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
     if (n == 0) Reserve(top + 1);
     // The action reads its values from consecutive records: those of a rule
     // that spans two segments are moved together and back.
-    const bool split = n > 1 && !OneSegment(top + 1, top + n);
+    const bool split = !OneSegment(top + 1, top + n);
     yySymType* values = &Slot(top + 1);
     if (split) {
       gathered_.resize(static_cast<std::size_t>(n));
@@ -214,9 +256,9 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
       }
       values = gathered_.data();
     }
-    state = Goto(states_[static_cast<std::size_t>(top)], t::yyR1[rule]);
+    state = automaton.GotoState(states_[static_cast<std::size_t>(top)], t::yyR1[rule]);
     if (tracing) trace("reduces by", rule, t::yyRuleText[rule]);
-    yyReduceAction(rule, values, ctx);
+    if (t::yyHasAction[rule]) yyReduceAction(rule, values, ctx);
     if (split) {
       Slot(top + 1) = std::move(gathered_[0]);
       for (yySymType& v : gathered_) Reset(v);

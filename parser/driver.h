@@ -3,7 +3,6 @@
 // tables that tools/lalr generates. It pulls tokens from a yyLexer, keeps
 // the values on a stack, runs each reduced rule's action and reports the
 // first syntax error through the lexer's Error.
-#include <bit>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -29,13 +28,11 @@ class yyParser {
 
 class yyParserImpl final : public yyParser {
  public:
-  static constexpr int kInObjectSlots = 16;
-  // The slots of the first further segment of the value stack; each next
-  // segment has twice the slots of the one before, up to kLastSegmentSlots,
-  // the size of every segment after those.
-  static constexpr int kFirstSegmentSlots = 64;
-  static constexpr int kGrowingSegments = 7;
-  static constexpr int kLastSegmentSlots = kFirstSegmentSlots << (kGrowingSegments - 1);
+  // The value stack grows by segments of this many slots, which never move:
+  // a deep parse never holds two copies of its stack, and a slot's place is
+  // a shift and a mask away.
+  static constexpr int kSegmentBits = 6;
+  static constexpr int kSegmentSlots = 1 << kSegmentBits;
 
   yyParserImpl() = default;
   yyParserImpl(const yyParserImpl&) = delete;
@@ -56,47 +53,26 @@ class yyParserImpl final : public yyParser {
     if (index >= capacity_) Grow(index);
   }
   void Grow(int index);
-  // The segment that holds slot `index` (-1: the in-object slots) and the
-  // slot's place in it.
-  static int SegmentOf(int index) {
-    if (index < kInObjectSlots) return -1;
-    const int i = index - kInObjectSlots;
-    if (i >= GrowingSlots()) return kGrowingSegments + (i - GrowingSlots()) / kLastSegmentSlots;
-    return std::bit_width(static_cast<unsigned>(i / kFirstSegmentSlots) + 1) - 1;
-  }
-  static int SegmentStart(int segment) {
-    if (segment >= kGrowingSegments) {
-      return kInObjectSlots + GrowingSlots() + (segment - kGrowingSegments) * kLastSegmentSlots;
-    }
-    return kInObjectSlots + ((1 << segment) - 1) * kFirstSegmentSlots;
-  }
-  static constexpr int GrowingSlots() {
-    return ((1 << kGrowingSegments) - 1) * kFirstSegmentSlots;
-  }
   // The slot at `index` (below the capacity).
   yySymType& Slot(int index) {
-    const int segment = SegmentOf(index);
-    if (segment < 0) return stack_[index];
-    return segments_[static_cast<std::size_t>(segment)][index - SegmentStart(segment)];
+    return segments_[static_cast<std::size_t>(index >> kSegmentBits)][index & (kSegmentSlots - 1)];
   }
-  // Whether the slots [from, to] lie in one segment.
-  static bool OneSegment(int from, int to) { return SegmentOf(from) == SegmentOf(to); }
+  // Whether the slots [from, to] lie in one segment (true when to < from).
+  static bool OneSegment(int from, int to) { return (from & (kSegmentSlots - 1)) + (to - from) < kSegmentSlots; }
   // Drops the values of the slots [from, to].
   void Clear(int from, int to);
 
-  // The first slots of the value stack; a deeper parse goes on in segments.
-  yySymType stack_[kInObjectSlots];
   // The lookahead as the lexer returned it; -1 when none is held. (The
   // C++ keyword keeps it from being called char.)
   int char_ = 0;
   std::vector<std::unique_ptr<yySymType[]>> segments_;
-  int capacity_ = kInObjectSlots;
+  int capacity_ = 0;
   // The values of a rule whose slots span two segments, gathered for its
   // action.
   std::vector<yySymType> gathered_;
   // The automaton's states, one per slot, apart from the values: the loop
   // reads and writes them on every step, the values only when they change.
-  std::vector<int> states_ = std::vector<int>(kInObjectSlots);
+  std::vector<int> states_;
 };
 
 // A new parser that has never run.

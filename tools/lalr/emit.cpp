@@ -241,6 +241,18 @@ std::string TranslateAction(const Grammar& g, int rule, const std::string& slots
   return out + code.substr(last);
 }
 
+namespace {
+
+// The code that reducing by `rule` runs, empty when there is none: no
+// action, or one that only leaves $1 in place.
+std::string ActionBody(const Grammar& g, int rule) {
+  if (!g.rules[rule].hasAction) return "";
+  std::string body = TranslateAction(g, rule, "yyS");
+  return body.find_first_not_of(" \t\r\n") == std::string::npos ? "" : body;
+}
+
+}  // namespace
+
 Output Emit(const Automaton& a, const Tables& t, const EmitOptions& o) {
   const Grammar& g = *a.grammar;
   int nT = g.nTerminals;
@@ -278,6 +290,9 @@ Output Emit(const Automaton& a, const Tables& t, const EmitOptions& o) {
     << "// Per rule: its left side's nonterminal number and its length.\n"
     << "extern const int16_t yyR1[kRules];\n"
     << "extern const uint8_t yyR2[kRules];\n"
+    << "// Per rule: 1 when it has an action of its own (else its value is its\n"
+    << "// first right-hand value, already in place, and there is nothing to run).\n"
+    << "extern const uint8_t yyHasAction[kRules];\n"
     << "// Per rule: its production as written, \"lhs: rhs ...\".\n"
     << "extern const char* const yyRuleText[kRules];\n"
     << "// Token names, of internal number i at index i - 1.\n"
@@ -314,6 +329,9 @@ Output Emit(const Automaton& a, const Tables& t, const EmitOptions& o) {
   }
   Array(c, "int16_t", "yyR1", ruleLhs);
   Array(c, "uint8_t", "yyR2", ruleLength);
+  std::vector<int> hasAction(g.rules.size(), 0);
+  for (size_t r = 1; r < g.rules.size(); ++r) hasAction[r] = ActionBody(g, static_cast<int>(r)).empty() ? 0 : 1;
+  Array(c, "uint8_t", "yyHasAction", hasAction);
   c << "const char* const yyRuleText[" << g.rules.size() << "] = {\n";
   for (size_t r = 0; r < g.rules.size(); ++r) c << "    " << Quote(RuleText(g, static_cast<int>(r))) << ",\n";
   c << "};\n\n";
@@ -366,9 +384,8 @@ Output Emit(const Automaton& a, const Tables& t, const EmitOptions& o) {
     line += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
   };
   for (size_t r = 1; r < g.rules.size(); ++r) {
-    if (!g.rules[r].hasAction) continue;
-    std::string body = TranslateAction(g, static_cast<int>(r), "yyS");
-    if (body.find_first_not_of(" \t\r\n") == std::string::npos) continue;
+    std::string body = ActionBody(g, static_cast<int>(r));
+    if (body.empty()) continue;
     // The slot of $$ notes each member that the action writes, so that
     // emptying the slot touches only those (yySymType::Mark gives a
     // member's note; members that are always emptied give none).
