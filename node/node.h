@@ -97,11 +97,53 @@ class Child {
 
 // A list as the builders take it: null when absent, else a present
 // (possibly empty) list whose elements may be null (omitted slots of PHP
-// arrays and lists).
-using ListArg = std::shared_ptr<const std::vector<NodePtr>>;
+// arrays and lists). It holds the vector it was made from; one made by View
+// only looks at elements that its caller keeps alive while a builder reads
+// them (a builder copies them into the new node). Reads like a pointer to a
+// vector.
+class ListArg {
+ public:
+  ListArg() = default;
+  ListArg(std::nullptr_t) {}  // NOLINT: null is the absent list
+  ListArg(std::shared_ptr<const std::vector<NodePtr>> nodes)  // NOLINT: a list made elsewhere
+      : owned_(std::move(nodes)) {
+    if (owned_) {
+      data_ = owned_->data();
+      size_ = owned_->size();
+      present_ = true;
+    }
+  }
+  // A present list of the `size` elements at `data`.
+  static ListArg View(const NodePtr* data, std::size_t size) {
+    ListArg l;
+    l.data_ = data;
+    l.size_ = size;
+    l.present_ = true;
+    return l;
+  }
+
+  explicit operator bool() const { return present_; }
+  friend bool operator==(const ListArg& a, std::nullptr_t) { return !a.present_; }
+  const ListArg* operator->() const { return this; }
+  const ListArg& operator*() const { return *this; }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const NodePtr* begin() const { return data_; }
+  const NodePtr* end() const { return data_ + size_; }
+  const NodePtr& operator[](std::size_t i) const { return data_[i]; }
+  const NodePtr& front() const { return data_[0]; }
+  const NodePtr& back() const { return data_[size_ - 1]; }
+
+ private:
+  std::shared_ptr<const std::vector<NodePtr>> owned_;
+  const NodePtr* data_ = nullptr;
+  std::size_t size_ = 0;
+  bool present_ = false;
+};
 
 inline ListArg MakeList(std::vector<NodePtr> nodes) {
-  return std::make_shared<const std::vector<NodePtr>>(std::move(nodes));
+  return ListArg(std::make_shared<const std::vector<NodePtr>>(std::move(nodes)));
 }
 
 // A list field of a node: absent, or a present (possibly empty) array of

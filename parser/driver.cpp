@@ -186,6 +186,7 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
   // with a handle that keeps it alive.
   auto arena = std::make_shared<node::Arena>(FirstBlock(ctx.sourceBytes));
   node::ArenaScope scope(arena.get());
+  ListPoolScope listScope(&lists_);
   char_ = -1;
   int tok = 0;  // internal number of the lookahead, 0 when none
   int state = 0;

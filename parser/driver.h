@@ -62,6 +62,9 @@ class yyParserImpl final : public yyParser {
   // Drops the values of the slots [from, to].
   void Clear(int from, int to);
 
+  // The storage of the grammar lists while a parse runs; declared before
+  // the slots, so that it goes after them.
+  ListPool lists_;
   // The lookahead as the lexer returned it; -1 when none is held. (The
   // C++ keyword keeps it from being called char.)
   int char_ = 0;

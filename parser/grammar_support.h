@@ -202,11 +202,7 @@ NodeValue Bracketed(const token::Token& open, const NodeValue& value, const toke
 
 // A new present grammar list with no elements, and one with `first` as its
 // element.
-inline GrammarList NewGrammarList() {
-  auto list = std::make_shared<std::vector<NodePtr>>();
-  list->reserve(4);  // most lists are short: one block for their elements
-  return list;
-}
+inline GrammarList NewGrammarList() { return GrammarList::New(); }
 inline GrammarList NewGrammarList(NodePtr first) {
   auto list = NewGrammarList();
   NodeAccess::Share(first);

@@ -22,7 +22,9 @@ NodePtr Positioned(int64_t startLine, int64_t endLine, int64_t startPos, int64_t
 }
 
 GrammarList Grammar(std::vector<NodePtr> nodes) {
-  return std::make_shared<std::vector<NodePtr>>(std::move(nodes));
+  GrammarList list = GrammarList::New();
+  for (NodePtr& n : nodes) list->push_back(std::move(n));
+  return list;
 }
 
 // Two positioned nodes, one without a position, and two tokens, all with

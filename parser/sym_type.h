@@ -11,6 +11,7 @@
 
 #include "comment/comment.h"
 #include "node/node.h"
+#include "parser/grammar_list.h"
 #include "token/token.h"
 
 namespace php::parser {
@@ -30,13 +31,9 @@ struct ForeachVariable {
 
 // A bracketed list together with the token that closes it.
 struct NodesWithEndToken {
-  std::shared_ptr<std::vector<node::NodePtr>> nodes;  // absent or present
+  GrammarList nodes;  // absent or present
   token::Token endToken;
 };
-
-// A list under construction: null is an absent list. Grammar actions append
-// to it in place; a node receives it as its (immutable) NodeList.
-using GrammarList = std::shared_ptr<std::vector<node::NodePtr>>;
 
 // The brackets written around a value that build no node of their own (the
 // parentheses of "(expr)", the braces of "->{expr}"): the span from the

@@ -1,0 +1,87 @@
+#include "parser/grammar_list.h"
+
+#include <memory>
+#include <new>
+#include <utility>
+
+namespace php::parser {
+
+namespace {
+
+constexpr std::size_t kBlockBytes = std::size_t{64} << 10;
+constexpr std::size_t kAlign = alignof(std::max_align_t);
+// Class 0 holds list records; class k above it arrays of kFirstCapacity << (k - 1).
+constexpr uint32_t kFirstCapacity = 4;
+
+int ClassOf(uint32_t capacity) {
+  int cls = 1;
+  for (uint32_t c = kFirstCapacity; c < capacity; c <<= 1) ++cls;
+  return cls;
+}
+
+}  // namespace
+
+ListPool::~ListPool() {
+  for (void* b : blocks_) ::operator delete(b);
+}
+
+void* ListPool::Take(int cls, std::size_t bytes) {
+  if (Free* f = free_[cls]) {
+    free_[cls] = f->next;
+    return f;
+  }
+  bytes = (bytes + kAlign - 1) & ~(kAlign - 1);
+  if (bytes > kBlockBytes / 4) {  // a large array: a block of its own
+    blocks_.push_back(::operator new(bytes));
+    return blocks_.back();
+  }
+  if (static_cast<std::size_t>(end_ - next_) < bytes) {
+    blocks_.push_back(::operator new(kBlockBytes));
+    next_ = static_cast<char*>(blocks_.back());
+    end_ = next_ + kBlockBytes;
+  }
+  void* p = next_;
+  next_ += bytes;
+  return p;
+}
+
+GrammarList GrammarList::New() {
+  ListPool* pool = detail::currentListPool;
+  void* at = pool ? pool->Take(0, sizeof(Rep)) : ::operator new(sizeof(Rep));
+  GrammarList l;
+  l.rep_ = new (at) Rep{1, 0, 0, -1, pool, nullptr};
+  return l;
+}
+
+void GrammarList::Grow() const {
+  const uint32_t capacity = rep_->capacity == 0 ? kFirstCapacity : rep_->capacity * 2;
+  const std::size_t bytes = sizeof(node::NodePtr) * capacity;
+  const int cls = ClassOf(capacity);
+  const bool pooled = rep_->pool != nullptr && cls < ListPool::kClasses;
+  auto* data = static_cast<node::NodePtr*>(pooled ? rep_->pool->Take(cls, bytes) : ::operator new(bytes));
+  for (uint32_t i = 0; i < rep_->size; ++i) {
+    new (&data[i]) node::NodePtr(std::move(rep_->data[i]));
+    std::destroy_at(&rep_->data[i]);
+  }
+  if (rep_->data != nullptr) {
+    if (rep_->cls >= 0) rep_->pool->Give(rep_->cls, rep_->data);
+    else ::operator delete(rep_->data);
+  }
+  rep_->data = data;
+  rep_->capacity = capacity;
+  rep_->cls = pooled ? cls : -1;
+}
+
+void GrammarList::Destroy(Rep* rep) {
+  for (uint32_t i = 0; i < rep->size; ++i) std::destroy_at(&rep->data[i]);
+  if (rep->data != nullptr) {
+    if (rep->cls >= 0) rep->pool->Give(rep->cls, rep->data);
+    else ::operator delete(rep->data);
+  }
+  ListPool* pool = rep->pool;
+  rep->~Rep();
+  if (pool) pool->Give(0, rep);
+  else ::operator delete(rep);
+}
+
+}  // namespace php::parser
