@@ -48,7 +48,11 @@ class Automaton {
  public:
   Automaton()
       : actions_(static_cast<std::size_t>(t::kStates) * kActionRow),
-        gotos_(static_cast<std::size_t>(t::kStates) * t::kNonterminals) {
+        gotos_(static_cast<std::size_t>(t::kStates) * t::kNonterminals),
+        rules_(static_cast<std::size_t>(t::kRules)) {
+    for (int r = 0; r < t::kRules; ++r) {
+      rules_[static_cast<std::size_t>(r)] = Rule{t::yyR2[r], t::yyHasAction[r] != 0, t::yyR1[r]};
+    }
     for (int state = 0; state < t::kStates; ++state) {
       const int fallback = t::yyDefRed[state] != 0 ? -t::yyDefRed[state] : t::kErrorEntry;
       int16_t* row = &actions_[static_cast<std::size_t>(state) * kActionRow];
@@ -67,6 +71,14 @@ class Automaton {
   int Action(int state, int tok) const {
     return actions_[static_cast<std::size_t>(state) * kActionRow + static_cast<std::size_t>(tok)];
   }
+  // What reducing by a rule takes: its length, its left-hand nonterminal,
+  // and whether it has an action to run.
+  struct Rule {
+    uint8_t length;
+    bool hasAction;
+    int16_t lhs;
+  };
+  Rule RuleOf(int rule) const { return rules_[static_cast<std::size_t>(rule)]; }
   int GotoState(int state, int nonterminal) const {
     return gotos_[static_cast<std::size_t>(state) * t::kNonterminals + static_cast<std::size_t>(nonterminal)];
   }
@@ -75,6 +87,7 @@ class Automaton {
   static constexpr int kActionRow = t::kTokens + 1;
   std::vector<int16_t> actions_;
   std::vector<int16_t> gotos_;
+  std::vector<Rule> rules_;
 };
 
 const Automaton& TheAutomaton() {
@@ -132,6 +145,7 @@ std::string yyErrorMessage(int state, int lookAhead, bool verbose) {
 void yyParserImpl::Grow(int index) {
   while (capacity_ <= index) {
     segments_.push_back(std::make_unique<yySymType[]>(kSegmentSlots));
+    segmentTable_.push_back(segments_.back().get());
     capacity_ += kSegmentSlots;
   }
   states_.resize(static_cast<std::size_t>(capacity_));
@@ -176,10 +190,13 @@ int yyParserImpl::Parse(yyLexer& lexer) {
   return Parse(lexer, context);
 }
 
-// Every slot above the top is kept empty: a shifted token or the result of
-// an empty rule starts there from an empty record, and the result of any
-// other rule is built in place in the slot of its first value, which is
-// where it is pushed.
+// A rule's result is built in place in the slot of its first value, which
+// is where it is pushed; a shifted token is moved into its slot. The slots
+// of the other values are not emptied when a rule pops them: what they keep
+// is never read (a slot is read only by the member its symbol's type names,
+// which a shift or an action writes first), and goes when the slot is used
+// again or the parse ends. Only an empty rule, whose value is the slot above
+// the top as it stands, empties that slot first.
 int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
   // The tree's storage: every node the actions build goes there, and the
   // handles on the value stack count no reference to it. The root leaves
@@ -188,13 +205,22 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
   node::ArenaScope scope(arena.get());
   ListPoolScope listScope(&lists_);
   char_ = -1;
+  Reserve(0);
+  int top = -1;
+  const int result = ctx.debug > 0 ? Run<true>(lexer, ctx, top) : Run<false>(lexer, ctx, top);
+  char_ = -1;
+  Clear(0, capacity_ - 1);
+  if (ctx.root && ctx.root.use_count() == 0 && ctx.root->Storage() == arena.get()) {
+    ctx.root = node::NodePtr(std::shared_ptr<const node::Arena>(arena), ctx.root.get());
+  }
+  return result;
+}
+
+template <bool kTracing>
+int yyParserImpl::Run(yyLexer& lexer, ParseContext& ctx, int& top) {
+  const Automaton& automaton = TheAutomaton();
   int tok = 0;  // internal number of the lookahead, 0 when none
   int state = 0;
-  int top = -1;
-  Reserve(0);
-  Clear(0, 0);
-  const bool tracing = ctx.debug > 0;
-  const Automaton& automaton = TheAutomaton();
   // One line per token read, shift and reduction; a reduction names its
   // rule by number and by production.
   auto trace = [&](const char* what, int n, const char* production = nullptr) {
@@ -202,70 +228,75 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
     if (production != nullptr) std::cout << " (" << production << ')';
     std::cout << '\n';
   };
-  auto finish = [&](int result) {
-    char_ = -1;
-    Clear(0, top);
-    if (ctx.root && ctx.root.use_count() == 0 && ctx.root->Storage() == arena.get()) {
-      ctx.root = node::NodePtr(std::shared_ptr<const node::Arena>(arena), ctx.root.get());
-    }
-    return result;
+  // The loop keeps the stacks' storage at hand; it moves only when the
+  // stack grows.
+  int* states = states_.data();
+  yySymType* const* segments = segmentTable_.data();
+  auto slot = [&](int index) -> yySymType& {
+    return segments[index >> kSegmentBits][index & (kSegmentSlots - 1)];
+  };
+  auto reserve = [&](int index) {
+    if (index < capacity_) return;
+    Grow(index);
+    states = states_.data();
+    segments = segmentTable_.data();
   };
   while (true) {
     // Push the pending value, which is in place in the slot above the top.
-    states_[static_cast<std::size_t>(++top)] = state;
+    states[++top] = state;
 
     int act = automaton.Action(state, tok);  // as in the tables; kRead: read first
     if (act == kRead) {
       yyLexed l = yylex1(lexer, lval);
       char_ = l.code;
       tok = l.token;
-      if (tracing) trace("reads", tok);
+      if constexpr (kTracing) trace("reads", tok);
       act = automaton.Action(state, tok);
     }
 
     if (act > 0) {  // shift
-      Reserve(top + 1);
-      std::swap(Slot(top + 1).token, lval.token);  // the slot's token is empty
+      reserve(top + 1);
+      slot(top + 1).token = std::move(lval.token);
       char_ = -1;
       tok = 0;
       state = act;
-      if (tracing) trace("shifts to", act);
+      if constexpr (kTracing) trace("shifts to", act);
       continue;
     }
-    if (act == 0) return finish(0);  // accept
+    if (act == 0) return 0;  // accept
     if (act == t::kErrorEntry) {
       lexer.Error(yyErrorMessage(state, tok, ctx.errorVerbose));
       // No rule shifts the error token, so the search for a state that
       // could recover empties the stack.
-      return finish(1);
+      return 1;
     }
 
     // Reduce.
-    int rule = -act;
-    int n = t::yyR2[rule];
+    const int rule = -act;
+    const Automaton::Rule r = automaton.RuleOf(rule);
+    const int n = r.length;
     top -= n;
-    if (n == 0) Reserve(top + 1);
+    state = automaton.GotoState(states[top], r.lhs);
+    if constexpr (kTracing) trace("reduces by", rule, t::yyRuleText[rule]);
+    if (n == 0) {  // the value starts empty, above the top
+      reserve(top + 1);
+      Reset(slot(top + 1));
+    }
+    if (!r.hasAction) continue;  // the value is the first one, in place
     // The action reads its values from consecutive records: those of a rule
     // that spans two segments are moved together and back.
-    const bool split = !OneSegment(top + 1, top + n);
-    yySymType* values = &Slot(top + 1);
-    if (split) {
-      gathered_.resize(static_cast<std::size_t>(n));
-      for (int k = 0; k < n; ++k) {
-        gathered_[static_cast<std::size_t>(k)] = std::move(Slot(top + 1 + k));
-        Reset(Slot(top + 1 + k));
-      }
-      values = gathered_.data();
+    if (OneSegment(top + 1, top + n)) {
+      yyReduceAction(rule, &slot(top + 1), ctx);
+      continue;
     }
-    state = automaton.GotoState(states_[static_cast<std::size_t>(top)], t::yyR1[rule]);
-    if (tracing) trace("reduces by", rule, t::yyRuleText[rule]);
-    if (t::yyHasAction[rule]) yyReduceAction(rule, values, ctx);
-    if (split) {
-      Slot(top + 1) = std::move(gathered_[0]);
-      for (yySymType& v : gathered_) Reset(v);
-    } else if (n > 1) {
-      Clear(top + 2, top + n);
+    gathered_.resize(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+      gathered_[static_cast<std::size_t>(k)] = std::move(slot(top + 1 + k));
+      Reset(slot(top + 1 + k));
     }
+    yyReduceAction(rule, gathered_.data(), ctx);
+    slot(top + 1) = std::move(gathered_[0]);
+    for (yySymType& v : gathered_) Reset(v);
   }
 }
 

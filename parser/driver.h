@@ -59,6 +59,11 @@ class yyParserImpl final : public yyParser {
   }
   // Whether the slots [from, to] lie in one segment (true when to < from).
   static bool OneSegment(int from, int to) { return (from & (kSegmentSlots - 1)) + (to - from) < kSegmentSlots; }
+  // The automaton's loop, from an empty stack to the accepting or the
+  // failing step; `top` is left at the top of the stack. With kTracing, it
+  // writes a line for every step.
+  template <bool kTracing>
+  int Run(yyLexer& lexer, ParseContext& context, int& top);
   // Drops the values of the slots [from, to].
   void Clear(int from, int to);
 
@@ -69,6 +74,7 @@ class yyParserImpl final : public yyParser {
   // C++ keyword keeps it from being called char.)
   int char_ = 0;
   std::vector<std::unique_ptr<yySymType[]>> segments_;
+  std::vector<yySymType*> segmentTable_;  // the segments' slots, for the loop
   int capacity_ = 0;
   // The values of a rule whose slots span two segments, gathered for its
   // action.

@@ -57,7 +57,7 @@ void GrammarList::Grow() const {
   const uint32_t capacity = rep_->capacity == 0 ? kFirstCapacity : rep_->capacity * 2;
   const std::size_t bytes = sizeof(node::NodePtr) * capacity;
   const int cls = ClassOf(capacity);
-  const bool pooled = rep_->pool != nullptr && cls < ListPool::kClasses;
+  const bool pooled = rep_->pool != nullptr && cls < ListPool::kArrayClasses;
   auto* data = static_cast<node::NodePtr*>(pooled ? rep_->pool->Take(cls, bytes) : ::operator new(bytes));
   for (uint32_t i = 0; i < rep_->size; ++i) {
     new (&data[i]) node::NodePtr(std::move(rep_->data[i]));

@@ -39,8 +39,16 @@ class ListPool {
     free_[cls] = f;
   }
 
-  // The classes kept: above the last, storage comes from the heap.
-  static constexpr int kClasses = 16;
+  // The classes kept: list records (0) and element arrays up to class
+  // kArrayClasses - 1, above which arrays come from the heap; then objects
+  // of up to kObjectBytes, by steps of 16 bytes.
+  static constexpr int kArrayClasses = 16;
+  static constexpr std::size_t kObjectBytes = 256;
+  static constexpr int kClasses = kArrayClasses + static_cast<int>(kObjectBytes / 16);
+  // The class of an object of `bytes`, -1 when it is too large to pool.
+  static constexpr int ObjectClass(std::size_t bytes) {
+    return bytes == 0 || bytes > kObjectBytes ? -1 : kArrayClasses + static_cast<int>((bytes - 1) / 16);
+  }
 
  private:
   struct Free {
@@ -67,6 +75,36 @@ class ListPoolScope {
 
  private:
   ListPool* previous_;
+};
+
+// An allocator that takes storage from the pool of the parse running when
+// it was made, or from the heap outside a parse: for the other short-lived
+// records of a parse that are shared through std::allocate_shared.
+template <class T>
+class PoolAllocator {
+ public:
+  using value_type = T;
+  PoolAllocator() : pool_(detail::currentListPool) {}
+  template <class U>
+  PoolAllocator(const PoolAllocator<U>& o) : pool_(o.pool_) {}  // NOLINT: rebinding
+
+  T* allocate(std::size_t n) {
+    const int cls = ListPool::ObjectClass(n * sizeof(T));
+    if (pool_ && cls >= 0) return static_cast<T*>(pool_->Take(cls, n * sizeof(T)));
+    return static_cast<T*>(::operator new(n * sizeof(T)));
+  }
+  void deallocate(T* p, std::size_t n) {
+    const int cls = ListPool::ObjectClass(n * sizeof(T));
+    if (pool_ && cls >= 0) pool_->Give(cls, p);
+    else ::operator delete(p);
+  }
+  template <class U>
+  bool operator==(const PoolAllocator<U>& o) const { return pool_ == o.pool_; }
+
+ private:
+  template <class U>
+  friend class PoolAllocator;
+  ListPool* pool_;
 };
 
 class GrammarList {

@@ -87,5 +87,33 @@ TEST(GrammarLists, StorageFollowsTheList) {
   EXPECT_EQ(pooled->size(), 100u);
 }
 
+// Records shared through the pool's allocator: pooled inside a scope, on
+// the heap outside one, and too large a record on the heap either way.
+TEST(GrammarLists, PoolAllocatorRecords) {
+  struct Small {
+    GrammarList list;
+    int value;
+  };
+  struct Large {
+    char bytes[1000];
+  };
+  ListPool pool;
+  std::vector<std::shared_ptr<Small>> kept;
+  std::shared_ptr<Large> large;
+  {
+    ListPoolScope scope(&pool);
+    for (int i = 0; i < 100; ++i) {
+      kept.push_back(std::allocate_shared<Small>(PoolAllocator<Small>(), Small{GrammarList::New(), i}));
+      if (i % 2 == 0) kept.pop_back();  // freed and taken again
+    }
+    large = std::allocate_shared<Large>(PoolAllocator<Large>());
+  }
+  auto heap = std::allocate_shared<Small>(PoolAllocator<Small>(), Small{nullptr, -1});
+  ASSERT_EQ(kept.size(), 50u);
+  for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i]->value, static_cast<int>(2 * i + 1));
+  EXPECT_EQ(heap->value, -1);
+  kept.clear();
+}
+
 }  // namespace
 }  // namespace php::parser

@@ -222,7 +222,8 @@ inline GrammarList Append(GrammarList list, NodePtr n) {
 // A bracketed list (absent or present) with the token that closes it.
 inline std::shared_ptr<NodesWithEndToken> ListWithEndToken(GrammarList nodes,
                                                            const token::Token& endToken) {
-  return std::make_shared<NodesWithEndToken>(NodesWithEndToken{std::move(nodes), endToken});
+  return std::allocate_shared<NodesWithEndToken>(PoolAllocator<NodesWithEndToken>(),
+                                                 NodesWithEndToken{std::move(nodes), endToken});
 }
 
 // The node given its comments, then its position.
