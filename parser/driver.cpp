@@ -66,6 +66,28 @@ class Automaton {
             static_cast<int16_t>(Goto(state, nt));
       }
     }
+    // A state whose only step is to reduce by a rule of one symbol with no
+    // action (`full_expr: variable_expr`) needs no lookahead and changes no
+    // value: it pops itself and goes to the state below's goto on the
+    // rule's left-hand side. The passing gotos go there at once, through
+    // every such state in a row. No error can show in a skipped state, so
+    // errors show where they did.
+    passing_ = gotos_;
+    auto skipsTo = [](int state) {  // the left-hand side, or -1
+      if (t::yyPact[state] != t::kNoEntries) return -1;
+      const int r = t::yyDefRed[state];
+      return r != 0 && t::yyR2[r] == 1 && t::yyHasAction[r] == 0 ? int{t::yyR1[r]} : -1;
+    };
+    for (int state = 0; state < t::kStates; ++state) {
+      for (int nt = 0; nt < t::kNonterminals; ++nt) {
+        int16_t& to = passing_[static_cast<std::size_t>(state) * t::kNonterminals + static_cast<std::size_t>(nt)];
+        for (int steps = 0, lhs; steps < t::kNonterminals && to >= 0 && to < t::kStates &&
+                                 (lhs = skipsTo(to)) >= 0;
+             ++steps) {
+          to = gotos_[static_cast<std::size_t>(state) * t::kNonterminals + static_cast<std::size_t>(lhs)];
+        }
+      }
+    }
   }
   // The action of `state` on internal token number `tok` (0: none read).
   int Action(int state, int tok) const {
@@ -79,14 +101,19 @@ class Automaton {
     int16_t lhs;
   };
   Rule RuleOf(int rule) const { return rules_[static_cast<std::size_t>(rule)]; }
+  // The state after `state` and `nonterminal`; kPassing: past the states
+  // that only pass a value on.
+  template <bool kPassing>
   int GotoState(int state, int nonterminal) const {
-    return gotos_[static_cast<std::size_t>(state) * t::kNonterminals + static_cast<std::size_t>(nonterminal)];
+    const std::size_t i = static_cast<std::size_t>(state) * t::kNonterminals + static_cast<std::size_t>(nonterminal);
+    return kPassing ? passing_[i] : gotos_[i];
   }
 
  private:
   static constexpr int kActionRow = t::kTokens + 1;
   std::vector<int16_t> actions_;
   std::vector<int16_t> gotos_;
+  std::vector<int16_t> passing_;
   std::vector<Rule> rules_;
 };
 
@@ -276,7 +303,9 @@ int yyParserImpl::Run(yyLexer& lexer, ParseContext& ctx, int& top) {
     const Automaton::Rule r = automaton.RuleOf(rule);
     const int n = r.length;
     top -= n;
-    state = automaton.GotoState(states[top], r.lhs);
+    // A trace shows every step; otherwise the states that only pass a value
+    // on are skipped.
+    state = automaton.GotoState<!kTracing>(states[top], r.lhs);
     if constexpr (kTracing) trace("reduces by", rule, t::yyRuleText[rule]);
     if (n == 0) {  // the value starts empty, above the top
       reserve(top + 1);
