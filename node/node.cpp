@@ -77,10 +77,9 @@ namespace {
 // running parse that no other node links to yet (the parse's handles count
 // no reference), or a node alone in its own arena with one handle.
 bool Unshared(const NodePtr& n) {
+  if (n.use_count() == 0) return n->BuildingInPlace();
   Arena* arena = n->Storage();
-  if (arena == nullptr) return false;
-  if (n.use_count() == 0) return arena == CurrentArena() && !NodeAccess::Adopted(*n);
-  return n.use_count() == 1 && arena->nodes == 1;
+  return arena != nullptr && n.use_count() == 1 && arena->nodes == 1;
 }
 
 }  // namespace
@@ -151,8 +150,8 @@ NodePtr WithComments(NodePtr n, const comment::List& comments) {
   return n;
 }
 
-NodePtr WithCommentsAndPosition(NodePtr n, const comment::List& comments,
-                                const PositionPtr& position) {
+NodePtr CopyWithCommentsAndPosition(NodePtr n, const comment::List& comments,
+                                    const PositionPtr& position) {
   if (!n) return n;
   if (Unshared(n)) {
     const_cast<Node&>(*n).StoreComments(comments);

@@ -234,12 +234,19 @@ class Node {
 
   // The storage the node lives in; null for a node made on the stack.
   Arena* Storage() const { return reinterpret_cast<Arena*>(storage_ & ~kFlags); }
+  // Whether the node was built by the running parse and is linked nowhere
+  // yet, so that the parse's builders may change it in place.
+  bool BuildingInPlace() const {
+    return (storage_ & kAdopted) == 0 && Storage() != nullptr && Storage() == CurrentArena();
+  }
 
  protected:
   friend NodePtr WithComments(NodePtr n, const comment::List& comments);
   friend NodePtr WithPosition(NodePtr n, const PositionPtr& position);
   friend NodePtr WithCommentsAndPosition(NodePtr n, const comment::List& comments,
                                          const PositionPtr& position);
+  friend NodePtr CopyWithCommentsAndPosition(NodePtr n, const comment::List& comments,
+                                             const PositionPtr& position);
   friend struct NodeAccess;
 
   Node() = default;
@@ -263,7 +270,7 @@ class Node {
     if (!position) return;
     storage_ |= kHasPosition;
     const struct Position& p = *position;
-    if (Narrow(p.StartLine) && Narrow(p.EndLine) && Narrow(p.StartPos) && Narrow(p.EndPos)) {
+    if (Narrow(p)) {
       span_[0] = static_cast<int32_t>(p.StartLine);
       span_[1] = static_cast<int32_t>(p.EndLine);
       span_[2] = static_cast<int32_t>(p.StartPos);
@@ -280,7 +287,12 @@ class Node {
   static constexpr std::uintptr_t kHasPosition = 1, kWidePosition = 2, kAdopted = 4;
   static constexpr std::uintptr_t kFlags = 7;
 
-  static bool Narrow(int64_t v) { return v == static_cast<int32_t>(v); }
+  // Whether each of the position's values fits in 32 bits (one test for all
+  // four: a value that does not differs from its low half sign-extended).
+  static bool Narrow(const struct Position& p) {
+    auto spill = [](int64_t v) { return static_cast<uint64_t>(v - static_cast<int32_t>(v)); };
+    return (spill(p.StartLine) | spill(p.EndLine) | spill(p.StartPos) | spill(p.EndPos)) == 0;
+  }
   static const comment::List& AbsentCommentList();
   void InternComments(const comment::List& comments);
   void StoreWidePosition(const struct Position& position);
@@ -299,9 +311,21 @@ class Node {
 // copied, since no holder can tell the difference.
 NodePtr WithComments(NodePtr n, const comment::List& comments);
 NodePtr WithPosition(NodePtr n, const PositionPtr& position);
-// Both, as WithPosition(WithComments(n, comments), position).
-NodePtr WithCommentsAndPosition(NodePtr n, const comment::List& comments,
-                                const PositionPtr& position);
+// Both, as WithPosition(WithComments(n, comments), position). The common
+// case, a node that the running parse has just built, is decided here; the
+// others go to CopyWithCommentsAndPosition.
+NodePtr CopyWithCommentsAndPosition(NodePtr n, const comment::List& comments,
+                                    const PositionPtr& position);
+inline NodePtr WithCommentsAndPosition(NodePtr n, const comment::List& comments,
+                                       const PositionPtr& position) {
+  if (n && n.use_count() == 0 && n->BuildingInPlace()) {
+    Node& m = const_cast<Node&>(*n);  // nodes are created non-const; no one else holds it
+    m.StoreComments(comments);
+    m.StorePosition(position);
+    return n;
+  }
+  return CopyWithCommentsAndPosition(std::move(n), comments, position);
+}
 
 class Visitor {
  public:

@@ -244,29 +244,24 @@ int yyParserImpl::Parse(yyLexer& lexer, ParseContext& ctx) {
 }
 
 template <bool kTracing>
-int yyParserImpl::Run(yyLexer& lexer, ParseContext& ctx, int& top) {
+int yyParserImpl::Run(yyLexer& lexer, ParseContext& ctx, int& topOut) {
   const Automaton& automaton = TheAutomaton();
   int tok = 0;  // internal number of the lookahead, 0 when none
   int state = 0;
+  int top = -1;
   // One line per token read, shift and reduction; a reduction names its
   // rule by number and by production.
-  auto trace = [&](const char* what, int n, const char* production = nullptr) {
-    std::cout << yyStatname(state) << ' ' << what << ' ' << n;
+  auto trace = [](int atState, const char* what, int n, const char* production = nullptr) {
+    std::cout << yyStatname(atState) << ' ' << what << ' ' << n;
     if (production != nullptr) std::cout << " (" << production << ')';
     std::cout << '\n';
   };
-  // The loop keeps the stacks' storage at hand; it moves only when the
-  // stack grows.
+  // The loop keeps the stacks' storage in locals of its own (none of which
+  // escapes to the calls it makes); they change only when the stack grows.
   int* states = states_.data();
   yySymType* const* segments = segmentTable_.data();
-  auto slot = [&](int index) -> yySymType& {
-    return segments[index >> kSegmentBits][index & (kSegmentSlots - 1)];
-  };
-  auto reserve = [&](int index) {
-    if (index < capacity_) return;
-    Grow(index);
-    states = states_.data();
-    segments = segmentTable_.data();
+  auto slot = [](yySymType* const* in, int index) -> yySymType& {
+    return in[index >> kSegmentBits][index & (kSegmentSlots - 1)];
   };
   while (true) {
     // Push the pending value, which is in place in the slot above the top.
@@ -277,21 +272,22 @@ int yyParserImpl::Run(yyLexer& lexer, ParseContext& ctx, int& top) {
       yyLexed l = yylex1(lexer, lval);
       char_ = l.code;
       tok = l.token;
-      if constexpr (kTracing) trace("reads", tok);
+      if constexpr (kTracing) trace(state, "reads", tok);
       act = automaton.Action(state, tok);
     }
 
     if (act > 0) {  // shift
-      reserve(top + 1);
-      slot(top + 1).token = std::move(lval.token);
+      Fit(top + 1, states, segments);
+      slot(segments, top + 1).token = std::move(lval.token);
       char_ = -1;
       tok = 0;
       state = act;
-      if constexpr (kTracing) trace("shifts to", act);
+      if constexpr (kTracing) trace(state, "shifts to", act);
       continue;
     }
-    if (act == 0) return 0;  // accept
-    if (act == t::kErrorEntry) {
+    if (act == 0 || act == t::kErrorEntry) {
+      topOut = top;
+      if (act == 0) return 0;  // accept
       lexer.Error(yyErrorMessage(state, tok, ctx.errorVerbose));
       // No rule shifts the error token, so the search for a state that
       // could recover empties the stack.
@@ -306,25 +302,25 @@ int yyParserImpl::Run(yyLexer& lexer, ParseContext& ctx, int& top) {
     // A trace shows every step; otherwise the states that only pass a value
     // on are skipped.
     state = automaton.GotoState<!kTracing>(states[top], r.lhs);
-    if constexpr (kTracing) trace("reduces by", rule, t::yyRuleText[rule]);
+    if constexpr (kTracing) trace(state, "reduces by", rule, t::yyRuleText[rule]);
     if (n == 0) {  // the value starts empty, above the top
-      reserve(top + 1);
-      Reset(slot(top + 1));
+      Fit(top + 1, states, segments);
+      Reset(slot(segments, top + 1));
     }
     if (!r.hasAction) continue;  // the value is the first one, in place
     // The action reads its values from consecutive records: those of a rule
     // that spans two segments are moved together and back.
     if (OneSegment(top + 1, top + n)) {
-      yyReduceAction(rule, &slot(top + 1), ctx);
+      yyReduceAction(rule, &slot(segments, top + 1), ctx);
       continue;
     }
     gathered_.resize(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) {
-      gathered_[static_cast<std::size_t>(k)] = std::move(slot(top + 1 + k));
-      Reset(slot(top + 1 + k));
+      gathered_[static_cast<std::size_t>(k)] = std::move(slot(segments, top + 1 + k));
+      Reset(slot(segments, top + 1 + k));
     }
     yyReduceAction(rule, gathered_.data(), ctx);
-    slot(top + 1) = std::move(gathered_[0]);
+    slot(segments, top + 1) = std::move(gathered_[0]);
     for (yySymType& v : gathered_) Reset(v);
   }
 }

@@ -53,6 +53,14 @@ class yyParserImpl final : public yyParser {
     if (index >= capacity_) Grow(index);
   }
   void Grow(int index);
+  // Reserve for the loop, which keeps the stacks' storage in `states` and
+  // `segments`: they are read again when the stack grows.
+  void Fit(int index, int*& states, yySymType* const*& segments) {
+    if (index < capacity_) return;
+    Grow(index);
+    states = states_.data();
+    segments = segmentTable_.data();
+  }
   // The slot at `index` (below the capacity).
   yySymType& Slot(int index) {
     return segments_[static_cast<std::size_t>(index >> kSegmentBits)][index & (kSegmentSlots - 1)];
