@@ -17,10 +17,18 @@
 namespace php::parser {
 
 // An optional one-token marker ("&", "..."): whether it is present, and its
-// token when it is.
+// token when it is (kept apart, so that the record stays small).
 struct BoolWithToken {
+  BoolWithToken() = default;
+  BoolWithToken(bool present, const token::Token& t)
+      : value(present), marker_(std::allocate_shared<const token::Token>(PoolAllocator<token::Token>(), t)) {}
   bool value = false;
-  token::Token token;
+  // The marker's token; an empty token when the marker is absent.
+  const token::Token& Token() const { return marker_ ? *marker_ : kNoToken; }
+
+ private:
+  static inline const token::Token kNoToken;
+  std::shared_ptr<const token::Token> marker_;
 };
 
 // The value target of a foreach and whether it was written with "&".
@@ -56,12 +64,12 @@ class NodeValue {
  public:
   NodeValue() = default;
   NodeValue(node::NodePtr n) : node_(std::move(n)) {}  // NOLINT: reads as a node
-  NodeValue(node::NodePtr n, const Brackets& b)
-      : node_(std::move(n)), bracketed_(true), brackets_(b) {}
+  NodeValue(node::NodePtr n, Brackets b)
+      : node_(std::move(n)), brackets_(std::allocate_shared<const Brackets>(PoolAllocator<Brackets>(), std::move(b))) {}
 
   NodeValue& operator=(node::NodePtr n) {
     node_ = std::move(n);
-    if (bracketed_) dropBrackets();
+    if (brackets_) brackets_.reset();
     return *this;
   }
 
@@ -71,22 +79,18 @@ class NodeValue {
   const node::NodePtr& Node() const { return node_; }
 
   // The brackets around the value, null when it was written without.
-  const Brackets* Bracketing() const { return bracketed_ ? &brackets_ : nullptr; }
+  const Brackets* Bracketing() const { return brackets_.get(); }
 
   void reset() {
     node_.reset();
-    if (bracketed_) dropBrackets();
+    if (brackets_) brackets_.reset();
   }
 
  private:
-  void dropBrackets() {
-    bracketed_ = false;
-    brackets_ = Brackets{};
-  }
-
   node::NodePtr node_;
-  bool bracketed_ = false;
-  Brackets brackets_;
+  // Kept apart (few values are written in brackets), so that the record
+  // stays small.
+  std::shared_ptr<const Brackets> brackets_;
 };
 
 // An operand as the builders of positions and comments read it: a node,

@@ -26,7 +26,7 @@ inline NodePtr DeclaredParameter(NodePtr type, const BoolWithToken& byRef,
     return defaultValue.node ? SpanNodes(param, type, defaultValue)
                              : SpanNodeToken(param, type, var);
   }
-  const token::Token& first = byRef.value ? byRef.token : variadic.value ? variadic.token : var;
+  const token::Token& first = byRef.value ? byRef.Token() : variadic.value ? variadic.Token() : var;
   return defaultValue.node ? SpanTokenNode(param, first, defaultValue)
                            : SpanTokens(param, first, var);
 }
