@@ -10,8 +10,9 @@ namespace {
 
 constexpr std::size_t kBlockBytes = std::size_t{64} << 10;
 constexpr std::size_t kAlign = alignof(std::max_align_t);
-// Class 0 holds list records; class k above it arrays of kFirstCapacity << (k - 1).
-constexpr uint32_t kFirstCapacity = 4;
+// Class 0 holds list records (with room for the first four elements);
+// class k above it arrays of kFirstCapacity << (k - 1).
+constexpr uint32_t kFirstCapacity = 8;
 
 int ClassOf(uint32_t capacity) {
   int cls = 1;
@@ -49,12 +50,13 @@ GrammarList GrammarList::New() {
   ListPool* pool = detail::currentListPool;
   void* at = pool ? pool->Take(0, sizeof(Rep)) : ::operator new(sizeof(Rep));
   GrammarList l;
-  l.rep_ = new (at) Rep{1, 0, 0, -1, pool, nullptr};
+  l.rep_ = new (at) Rep{1, 0, kInRecord, kInRecordClass, pool, nullptr, {}};
+  l.rep_->data = reinterpret_cast<node::NodePtr*>(l.rep_->inRecord);
   return l;
 }
 
 void GrammarList::Grow() const {
-  const uint32_t capacity = rep_->capacity == 0 ? kFirstCapacity : rep_->capacity * 2;
+  const uint32_t capacity = rep_->capacity * 2;
   const std::size_t bytes = sizeof(node::NodePtr) * capacity;
   const int cls = ClassOf(capacity);
   const bool pooled = rep_->pool != nullptr && cls < ListPool::kArrayClasses;
@@ -63,21 +65,21 @@ void GrammarList::Grow() const {
     new (&data[i]) node::NodePtr(std::move(rep_->data[i]));
     std::destroy_at(&rep_->data[i]);
   }
-  if (rep_->data != nullptr) {
-    if (rep_->cls >= 0) rep_->pool->Give(rep_->cls, rep_->data);
-    else ::operator delete(rep_->data);
-  }
+  FreeData(rep_);
   rep_->data = data;
   rep_->capacity = capacity;
   rep_->cls = pooled ? cls : -1;
 }
 
+void GrammarList::FreeData(Rep* rep) {
+  if (rep->cls == kInRecordClass) return;
+  if (rep->cls >= 0) rep->pool->Give(rep->cls, rep->data);
+  else ::operator delete(rep->data);
+}
+
 void GrammarList::Destroy(Rep* rep) {
   for (uint32_t i = 0; i < rep->size; ++i) std::destroy_at(&rep->data[i]);
-  if (rep->data != nullptr) {
-    if (rep->cls >= 0) rep->pool->Give(rep->cls, rep->data);
-    else ::operator delete(rep->data);
-  }
+  FreeData(rep);
   ListPool* pool = rep->pool;
   rep->~Rep();
   if (pool) pool->Give(0, rep);

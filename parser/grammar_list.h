@@ -21,7 +21,7 @@
 namespace php::parser {
 
 // Storage for the lists of one parse: blocks carved into pieces by size
-// class (a list's record, element arrays of 4, 8, 16 ... elements), each
+// class (a list's record, element arrays of 8, 16, 32 ... elements), each
 // class with a free chain. Everything goes when the pool does; no list may
 // outlive the pool that stored it.
 class ListPool {
@@ -174,14 +174,20 @@ class GrammarList {
   }
 
  private:
+  // The first elements fit in the record itself; a longer list moves
+  // them to an array of its own.
+  static constexpr uint32_t kInRecord = 4;
   struct Rep {
     uint32_t handles;
     uint32_t size;
     uint32_t capacity;
-    int cls;  // the size class of data; -1 for the heap
+    int cls;  // the size class of data: -1 the heap, kInRecordClass inRecord
     ListPool* pool;  // where the record and its data came from; null: the heap
     node::NodePtr* data;
+    alignas(node::NodePtr) unsigned char inRecord[kInRecord * sizeof(node::NodePtr)];
   };
+  static constexpr int kInRecordClass = -2;
+  static void FreeData(Rep* rep);
 
   void Release() {
     if (rep_ && --rep_->handles == 0) Destroy(rep_);
