@@ -53,6 +53,8 @@ class Automaton {
     for (int r = 0; r < t::kRules; ++r) {
       rules_[static_cast<std::size_t>(r)] = Rule{t::yyR2[r], t::yyHasAction[r] != 0, t::yyR1[r]};
     }
+    translate_.assign(t::yyTok1, t::yyTok1 + 128);
+    translate_.insert(translate_.end(), t::yyTok2, t::yyTok2 + t::kTok2Size);
     for (int state = 0; state < t::kStates; ++state) {
       const int fallback = t::yyDefRed[state] != 0 ? -t::yyDefRed[state] : t::kErrorEntry;
       int16_t* row = &actions_[static_cast<std::size_t>(state) * kActionRow];
@@ -89,6 +91,14 @@ class Automaton {
       }
     }
   }
+  // The internal number of token code `code`: codes below 128 and the
+  // named tokens' codes from kTok2Base on are one array, so the common
+  // case takes no branch on which kind of code it is.
+  int Translate(int code) const {
+    const unsigned i = code < 128 ? static_cast<unsigned>(code) : static_cast<unsigned>(code - t::kTok2Base + 128);
+    if (i < translate_.size()) return translate_[i];
+    return yyTranslate(code);  // the end, and the codes yyTok3 pairs up
+  }
   // The action of `state` on internal token number `tok` (0: none read).
   int Action(int state, int tok) const {
     return actions_[static_cast<std::size_t>(state) * kActionRow + static_cast<std::size_t>(tok)];
@@ -115,6 +125,7 @@ class Automaton {
   std::vector<int16_t> gotos_;
   std::vector<int16_t> passing_;
   std::vector<Rule> rules_;
+  std::vector<int16_t> translate_;
 };
 
 const Automaton& TheAutomaton() {
@@ -180,11 +191,6 @@ void yyParserImpl::Grow(int index) {
 
 namespace {
 
-bool IsEmpty(const token::Token& t) {
-  return t.Value.empty() && t.Comments() == nullptr && t.StartLine == 0 && t.EndLine == 0 && t.StartPos == 0 &&
-         t.EndPos == 0;
-}
-
 // The first block of a parse's arena: about what the tree of `sourceBytes`
 // of source takes, so that most trees fit in one block.
 std::size_t FirstBlock(std::size_t sourceBytes) {
@@ -196,7 +202,7 @@ std::size_t FirstBlock(std::size_t sourceBytes) {
 // an action noted that it wrote them.
 void Reset(yySymType& s) {
   s.node.reset();
-  if (!IsEmpty(s.token)) s.token = token::Token{};
+  s.token = token::Token{};
   s.list.reset();
   const int written = std::exchange(s.yys, 0);
   if (written == 0) return;
@@ -269,9 +275,8 @@ int yyParserImpl::Run(yyLexer& lexer, ParseContext& ctx, int& topOut) {
 
     int act = automaton.Action(state, tok);  // as in the tables; kRead: read first
     if (act == kRead) {
-      yyLexed l = yylex1(lexer, lval);
-      char_ = l.code;
-      tok = l.token;
+      char_ = lexer.Lex(lval);
+      tok = automaton.Translate(char_);
       if constexpr (kTracing) trace(state, "reads", tok);
       act = automaton.Action(state, tok);
     }

@@ -50,8 +50,14 @@ GrammarList GrammarList::New() {
   ListPool* pool = detail::currentListPool;
   void* at = pool ? pool->Take(0, sizeof(Rep)) : ::operator new(sizeof(Rep));
   GrammarList l;
-  l.rep_ = new (at) Rep{1, 0, kInRecord, kInRecordClass, pool, nullptr, {}};
-  l.rep_->data = reinterpret_cast<node::NodePtr*>(l.rep_->inRecord);
+  Rep* rep = new (at) Rep;  // the room for elements stays uninitialized
+  rep->handles = 1;
+  rep->size = 0;
+  rep->capacity = kInRecord;
+  rep->cls = kInRecordClass;
+  rep->pool = pool;
+  rep->data = reinterpret_cast<node::NodePtr*>(rep->inRecord);
+  l.rep_ = rep;
   return l;
 }
 
