@@ -95,8 +95,11 @@ class Automaton {
   // named tokens' codes from kTok2Base on are one array, so the common
   // case takes no branch on which kind of code it is.
   int Translate(int code) const {
-    const unsigned i = code < 128 ? static_cast<unsigned>(code) : static_cast<unsigned>(code - t::kTok2Base + 128);
-    if (i < translate_.size()) return translate_[i];
+    const auto named = static_cast<unsigned>(code) - static_cast<unsigned>(t::kTok2Base);
+    const unsigned i = code >= 0 && code < 128                        ? static_cast<unsigned>(code)
+                       : named < static_cast<unsigned>(t::kTok2Size) ? named + 128
+                                                                     : kNotInArray;
+    if (i != kNotInArray) return translate_[i];
     return yyTranslate(code);  // the end, and the codes yyTok3 pairs up
   }
   // The action of `state` on internal token number `tok` (0: none read).
@@ -126,6 +129,7 @@ class Automaton {
   std::vector<int16_t> passing_;
   std::vector<Rule> rules_;
   std::vector<int16_t> translate_;
+  static constexpr unsigned kNotInArray = ~0u;
 };
 
 const Automaton& TheAutomaton() {
@@ -151,8 +155,8 @@ int yyTranslate(int code) {
 }
 
 yyLexed yylex1(yyLexer& lexer, yySymType& lval) {
-  int code = lexer.Lex(lval);
-  return {code, yyTranslate(code)};
+  const int code = lexer.Lex(lval);
+  return {code, TheAutomaton().Translate(code)};
 }
 
 std::string yyTokname(int c) {
@@ -275,6 +279,7 @@ int yyParserImpl::Run(yyLexer& lexer, ParseContext& ctx, int& topOut) {
 
     int act = automaton.Action(state, tok);  // as in the tables; kRead: read first
     if (act == kRead) {
+      // As yylex1 does, without looking the automaton up again.
       char_ = lexer.Lex(lval);
       tok = automaton.Translate(char_);
       if constexpr (kTracing) trace(state, "reads", tok);

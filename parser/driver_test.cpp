@@ -87,6 +87,16 @@ TEST(TokenTable, CodeTranslation) {
                {127, "$unk"},      {128, "$unk"},       {57343, "$unk"}, {57344, "error"}, {57345, "$unk"},
                {57482, "$unk"},    {1000000, "$unk"},   {T_ELLIPSIS, "T_ELLIPSIS"}};
   for (const auto& c : cases) EXPECT_EQ(yyTokname(yyTranslate(c.code)), c.name) << c.code;
+  // The driver's own reading of a token translates every code the same way.
+  std::vector<int> codes = {-100, 1000000, INT32_MAX, INT32_MIN};
+  for (int code = -2; code < 57600; ++code) codes.push_back(code);
+  FakeLexer lexer(codes);
+  yySymType lval;
+  for (int code : codes) {
+    const yyLexed l = yylex1(lexer, lval);
+    ASSERT_EQ(l.code, code);
+    ASSERT_EQ(l.token, yyTranslate(code)) << code;
+  }
 }
 
 struct MessageCase {
