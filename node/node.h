@@ -256,7 +256,10 @@ class Node {
   // members to destroy; no node is deleted through this class.
   ~Node() = default;
 
-  void StoreComments(const comment::List& comments) {
+  // These two run for every node built: they are inlined even into the
+  // grammar's one large action function, whose size keeps the compiler
+  // from inlining there on its own.
+  [[gnu::always_inline]] void StoreComments(const comment::List& comments) {
     if (!comments) {
       comments_ = &AbsentCommentList();
     } else if (comments == EmptyCommentList()) {
@@ -265,7 +268,7 @@ class Node {
       InternComments(comments);
     }
   }
-  void StorePosition(const PositionPtr& position) {
+  [[gnu::always_inline]] void StorePosition(const PositionPtr& position) {
     storage_ &= ~(kHasPosition | kWidePosition);
     if (!position) return;
     storage_ |= kHasPosition;
