@@ -101,18 +101,6 @@ NodeList::operator ListArg() const {
   return MakeList(std::vector<NodePtr>(begin(), end()));
 }
 
-const comment::List& EmptyCommentList() {
-  // Never destroyed, so that trees dropped during static destruction still
-  // find it.
-  static const comment::List* empty = new comment::List(comment::MakeList({}));
-  return *empty;
-}
-
-const comment::List& Node::AbsentCommentList() {
-  static const comment::List* absent = new comment::List();
-  return *absent;
-}
-
 // A list met first: stored in the arena, where the nodes that take it next
 // find it.
 void Node::InternComments(const comment::List& comments) {
@@ -125,14 +113,10 @@ void Node::InternComments(const comment::List& comments) {
   }
 }
 
-PositionPtr Node::Position() const {
-  if ((storage_ & kHasPosition) == 0) return nullptr;
-  if ((storage_ & kWidePosition) != 0) {
-    const struct Position* wide;
-    std::memcpy(&wide, span_, sizeof wide);
-    return *wide;
-  }
-  return node::Position{span_[0], span_[1], span_[2], span_[3]};
+struct Position Node::WidePosition() const {
+  const struct Position* wide;
+  std::memcpy(&wide, span_, sizeof wide);
+  return *wide;
 }
 
 // Past 2 GiB of source: the position goes to the arena.

@@ -186,8 +186,13 @@ class NodeList {
 // share one cell.
 using CommentsCell = const comment::List*;
 
-// The one present empty comment list that nodes built without comments share.
-const comment::List& EmptyCommentList();
+// The one present empty comment list that nodes built without comments
+// share. Never destroyed, so that trees dropped during static destruction
+// still find it; inline, since every node built asks for it.
+inline const comment::List& EmptyCommentList() {
+  static const comment::List* const empty = new comment::List(comment::MakeList({}));
+  return *empty;
+}
 
 using AttributeValue = std::variant<bool, std::string>;
 using AttributeMap = std::unordered_map<std::string, AttributeValue>;
@@ -218,7 +223,11 @@ class Node {
   // The comments cell: null until SetComments.
   const CommentsCell& Comments() const { return comments_; }
   // The position: null until SetPosition.
-  PositionPtr Position() const;
+  PositionPtr Position() const {
+    if ((storage_ & kHasPosition) == 0) return nullptr;
+    if ((storage_ & kWidePosition) != 0) return WidePosition();
+    return node::Position{span_[0], span_[1], span_[2], span_[3]};
+  }
   // A copy of this node whose comments are `comments`.
   virtual NodePtr SetComments(comment::List comments) const = 0;
   // A copy of this node holding `position` (which may be null).
@@ -247,6 +256,7 @@ class Node {
                                          const PositionPtr& position);
   friend NodePtr CopyWithCommentsAndPosition(NodePtr n, const comment::List& comments,
                                              const PositionPtr& position);
+  friend NodePtr WithTokenCommentsAndSpan(NodePtr n, const token::Token& t);
   friend struct NodeAccess;
 
   Node() = default;
@@ -269,17 +279,23 @@ class Node {
     }
   }
   [[gnu::always_inline]] void StorePosition(const PositionPtr& position) {
-    storage_ &= ~(kHasPosition | kWidePosition);
-    if (!position) return;
-    storage_ |= kHasPosition;
-    const struct Position& p = *position;
-    if (Narrow(p)) {
-      span_[0] = static_cast<int32_t>(p.StartLine);
-      span_[1] = static_cast<int32_t>(p.EndLine);
-      span_[2] = static_cast<int32_t>(p.StartPos);
-      span_[3] = static_cast<int32_t>(p.EndPos);
+    if (!position) {
+      storage_ &= ~(kHasPosition | kWidePosition);
+      return;
+    }
+    StoreSpan(position->StartLine, position->EndLine, position->StartPos, position->EndPos);
+  }
+  // Sets the position to the given span.
+  [[gnu::always_inline]] void StoreSpan(int64_t startLine, int64_t endLine, int64_t startPos,
+                                        int64_t endPos) {
+    storage_ = (storage_ & ~kWidePosition) | kHasPosition;
+    if (Narrow(startLine, endLine, startPos, endPos)) {
+      span_[0] = static_cast<int32_t>(startLine);
+      span_[1] = static_cast<int32_t>(endLine);
+      span_[2] = static_cast<int32_t>(startPos);
+      span_[3] = static_cast<int32_t>(endPos);
     } else {
-      StoreWidePosition(p);
+      StoreWidePosition(node::Position{startLine, endLine, startPos, endPos});
     }
   }
 
@@ -292,13 +308,17 @@ class Node {
 
   // Whether each of the position's values fits in 32 bits (one test for all
   // four: a value that does not differs from its low half sign-extended).
-  static bool Narrow(const struct Position& p) {
+  static bool Narrow(int64_t a, int64_t b, int64_t c, int64_t d) {
     auto spill = [](int64_t v) { return static_cast<uint64_t>(v - static_cast<int32_t>(v)); };
-    return (spill(p.StartLine) | spill(p.EndLine) | spill(p.StartPos) | spill(p.EndPos)) == 0;
+    return (spill(a) | spill(b) | spill(c) | spill(d)) == 0;
   }
-  static const comment::List& AbsentCommentList();
+  static const comment::List& AbsentCommentList() {
+    static const comment::List* const absent = new comment::List();
+    return *absent;
+  }
   void InternComments(const comment::List& comments);
   void StoreWidePosition(const struct Position& position);
+  struct Position WidePosition() const;
 
   // The arena that holds the node, with the flags in its low bits.
   std::uintptr_t storage_ = 0;
@@ -328,6 +348,18 @@ inline NodePtr WithCommentsAndPosition(NodePtr n, const comment::List& comments,
     return n;
   }
   return CopyWithCommentsAndPosition(std::move(n), comments, position);
+}
+
+// As WithCommentsAndPosition with the comments and the span of token `t`.
+inline NodePtr WithTokenCommentsAndSpan(NodePtr n, const token::Token& t) {
+  if (n && n.use_count() == 0 && n->BuildingInPlace()) {
+    Node& m = const_cast<Node&>(*n);  // nodes are created non-const; no one else holds it
+    m.StoreComments(t.Comments());
+    m.StoreSpan(t.StartLine, t.EndLine, t.StartPos, t.EndPos);
+    return n;
+  }
+  return CopyWithCommentsAndPosition(std::move(n), t.Comments(),
+                                     Position{t.StartLine, t.EndLine, t.StartPos, t.EndPos});
 }
 
 class Visitor {

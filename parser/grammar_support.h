@@ -237,7 +237,7 @@ inline NodePtr Finish(NodePtr n, const comment::List& comments, const PositionPt
 
 // `n` with the comments and the span of token `t`.
 inline NodePtr FromToken(NodePtr n, const token::Token& t) {
-  return Finish(std::move(n), t.Comments(), NewTokenPosition(t));
+  return WithTokenCommentsAndSpan(std::move(n), t);
 }
 
 // `n` with the comments and the span of operand `first`.
