@@ -7,6 +7,7 @@
 // its own that holds a reference to every arena it links into.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -72,7 +73,7 @@ class Arena final : public std::enable_shared_from_this<Arena> {
   std::string_view Copy(std::string_view text) {
     if (text.empty()) return {};
     char* p = static_cast<char*>(Allocate(text.size(), 1));
-    std::char_traits<char>::copy(p, text.data(), text.size());
+    CopyBytes(p, text.data(), text.size());
     return {p, text.size()};
   }
 
@@ -108,6 +109,29 @@ class Arena final : public std::enable_shared_from_this<Arena> {
         Finalizer{run, object, finalizers_};
   }
   void* Grow(std::size_t bytes);
+  // Copies n > 0 bytes. Most texts are names of a few bytes: those take two
+  // overlapping moves of a fixed width instead of a call.
+  static void CopyBytes(char* to, const char* from, std::size_t n) {
+    if (n > 16) {
+      std::memcpy(to, from, n);
+    } else if (n >= 8) {
+      Move<uint64_t>(to, from);
+      Move<uint64_t>(to + n - 8, from + n - 8);
+    } else if (n >= 4) {
+      Move<uint32_t>(to, from);
+      Move<uint32_t>(to + n - 4, from + n - 4);
+    } else {
+      to[0] = from[0];
+      to[n / 2] = from[n / 2];
+      to[n - 1] = from[n - 1];
+    }
+  }
+  template <class Word>
+  static void Move(char* to, const char* from) {
+    Word w;
+    std::memcpy(&w, from, sizeof w);
+    std::memcpy(to, &w, sizeof w);
+  }
 
   // The first allocations go to the arena's own room: a node built alone
   // costs one heap block.
