@@ -227,7 +227,7 @@ inline std::shared_ptr<NodesWithEndToken> ListWithEndToken(GrammarList nodes,
 }
 
 // The node given its comments, then its position.
-inline NodePtr Finish(NodePtr n, const comment::List& comments, const PositionPtr& position) {
+inline NodePtr Finish(NodePtr&& n, const comment::List& comments, const PositionPtr& position) {
   return WithCommentsAndPosition(std::move(n), comments, position);
 }
 
@@ -236,33 +236,33 @@ inline NodePtr Finish(NodePtr n, const comment::List& comments, const PositionPt
 // with an operand takes the comments that the operand holds.
 
 // `n` with the comments and the span of token `t`.
-inline NodePtr FromToken(NodePtr n, const token::Token& t) {
+inline NodePtr FromToken(NodePtr&& n, const token::Token& t) {
   return WithTokenCommentsAndSpan(std::move(n), t);
 }
 
 // `n` with the comments and the span of operand `first`.
-inline NodePtr FromNode(NodePtr n, Operand first) {
+inline NodePtr FromNode(NodePtr&& n, Operand first) {
   return Finish(std::move(n), CommentsOfNode(first), NewNodePosition(first));
 }
 
 // `n` from token `first` to token `last`.
-inline NodePtr SpanTokens(NodePtr n, const token::Token& first, const token::Token& last) {
+inline NodePtr SpanTokens(NodePtr&& n, const token::Token& first, const token::Token& last) {
   return Finish(std::move(n), first.Comments(), NewTokensPosition(first, last));
 }
 
 // `n` from token `first` to the end of `last` (-1 for the end when `last`
 // is absent).
-inline NodePtr SpanTokenNode(NodePtr n, const token::Token& first, Operand last) {
+inline NodePtr SpanTokenNode(NodePtr&& n, const token::Token& first, Operand last) {
   return Finish(std::move(n), first.Comments(), NewTokenNodePosition(first, last));
 }
 
 // `n` from operand `first` to operand `last`.
-inline NodePtr SpanNodes(NodePtr n, Operand first, Operand last) {
+inline NodePtr SpanNodes(NodePtr&& n, Operand first, Operand last) {
   return Finish(std::move(n), CommentsOfNode(first), NewNodesPosition(first, last));
 }
 
 // `n` from operand `first` to token `last`.
-inline NodePtr SpanNodeToken(NodePtr n, Operand first, const token::Token& last) {
+inline NodePtr SpanNodeToken(NodePtr&& n, Operand first, const token::Token& last) {
   return Finish(std::move(n), CommentsOfNode(first), NewNodeTokenPosition(first, last));
 }
 

@@ -17,7 +17,7 @@ TEST(GrammarLists, ElementsAreNotChangedInPlace) {
   NodePtr first = NewIdentifier("a"), second = NewIdentifier("b"), alone = NewIdentifier("c");
   GrammarList list = Append(NewGrammarList(first), second);
   for (const NodePtr& n : {first, second}) {
-    NodePtr finished = Finish(n, node::EmptyCommentList(), p);
+    NodePtr finished = Finish(NodePtr(n), node::EmptyCommentList(), p);
     EXPECT_NE(finished.get(), n.get());
     EXPECT_EQ(finished->Position(), p);
     EXPECT_EQ(n->Position(), nullptr);

@@ -23,12 +23,12 @@ inline NodePtr DeclaredParameter(NodePtr type, const BoolWithToken& byRef,
   NodePtr param =
       NewParameter(type, SimpleVariable(var), defaultValue.node, byRef.value, variadic.value);
   if (type) {
-    return defaultValue.node ? SpanNodes(param, type, defaultValue)
-                             : SpanNodeToken(param, type, var);
+    return defaultValue.node ? SpanNodes(std::move(param), type, defaultValue)
+                             : SpanNodeToken(std::move(param), type, var);
   }
   const token::Token& first = byRef.value ? byRef.Token() : variadic.value ? variadic.Token() : var;
-  return defaultValue.node ? SpanTokenNode(param, first, defaultValue)
-                           : SpanTokens(param, first, var);
+  return defaultValue.node ? SpanTokenNode(std::move(param), first, defaultValue)
+                           : SpanTokens(std::move(param), first, var);
 }
 
 // "function &(...) use (...): type {...}", `first` being `function` or the

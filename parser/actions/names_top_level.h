@@ -10,7 +10,7 @@ namespace php::parser {
 
 // `n` built over the segments `parts` of a name: it takes the comments of the
 // first segment (those written before the name).
-inline NodePtr OnNameParts(NodePtr n, const GrammarList& parts, PositionPtr position) {
+inline NodePtr OnNameParts(NodePtr&& n, const GrammarList& parts, PositionPtr position) {
   return Finish(std::move(n), ListGetFirstNodeComments(parts), std::move(position));
 }
 

@@ -11,7 +11,7 @@ namespace php::parser {
 // `n` from token `first` to the last element of `list`, or to token
 // `whenEmpty` when the list is empty: a clause without statements ends at
 // its own last token.
-inline NodePtr SpanTokenList(NodePtr n, const token::Token& first, const GrammarList& list,
+inline NodePtr SpanTokenList(NodePtr&& n, const token::Token& first, const GrammarList& list,
                              const token::Token& whenEmpty) {
   if (!list || list->empty()) return SpanTokens(std::move(n), first, whenEmpty);
   return Finish(std::move(n), first.Comments(), NewTokenNodeListPosition(first, list));
@@ -44,7 +44,8 @@ inline NodePtr TryStmt(const token::Token& tryToken, const GrammarList& stmts,
                        const token::Token& close, const GrammarList& catches,
                        const NodePtr& finally) {
   NodePtr n = NewTry(stmts, catches, finally);
-  return finally ? SpanTokenNode(n, tryToken, finally) : SpanTokenList(n, tryToken, catches, close);
+  return finally ? SpanTokenNode(std::move(n), tryToken, finally)
+                 : SpanTokenList(std::move(n), tryToken, catches, close);
 }
 
 // The if statement of kind `K` (If or AltIf) that closes an if chain under

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "parser/grammar_support.h"
 
@@ -51,7 +52,7 @@ inline NodePtr NumStringOffset(const token::Token& t) {
 // digits. Every node spans from the minus to the digits and carries the
 // minus's comments.
 inline NodePtr NegativeNumStringOffset(const token::Token& minus, const token::Token& t) {
-  auto finish = [&](const NodePtr& n) { return SpanTokens(n, minus, t); };
+  auto finish = [&](NodePtr&& n) { return SpanTokens(std::move(n), minus, t); };
   if (!IsDecimalInt64(t.Value)) return finish(NewString("-" + std::string(t.Value)));
   return finish(NewUnaryMinus(finish(NewLnumber(t.Value))));
 }

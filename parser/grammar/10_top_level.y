@@ -27,7 +27,7 @@ top_level_stmt
     | T_NAMESPACE name_part_list '{' top_level_stmt_list '}'   { $$ = SpanTokens(NewNamespace(NameOverParts($2), $4), $1, $5); }
     | T_NAMESPACE '{' top_level_stmt_list '}'                  { $$ = SpanTokens(NewNamespace(nullptr, $3), $1, $4); }
     // use declarations
-    | T_USE typed_group_use_block ';'                          { $$ = SpanTokens($2, $1, $3); }
+    | T_USE typed_group_use_block ';'                          { $$ = SpanTokens(NodePtr($2), $1, $3); }
     | T_USE use_type group_use_block ';'                       { $$ = SpanTokens(WithUseType($3, $2), $1, $4); }
     | T_USE rooted_use_clause_list ';'                         { $$ = SpanTokens(NewUseList(nullptr, $2), $1, $3); }
     | T_USE use_type rooted_use_clause_list ';'                { $$ = SpanTokens(NewUseList($2, $3), $1, $4); }
