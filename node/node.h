@@ -266,9 +266,9 @@ class Node {
   // members to destroy; no node is deleted through this class.
   ~Node() = default;
 
-  // These two run for every node built: they are inlined even into the
-  // grammar's one large action function, whose size keeps the compiler
-  // from inlining there on its own.
+  // These run for every node built: they are inlined into every caller,
+  // which the compiler's own measure of their size would not do (measured:
+  // 4 % more instructions in a parse without it).
   [[gnu::always_inline]] void StoreComments(const comment::List& comments) {
     if (!comments) {
       comments_ = &AbsentCommentList();

@@ -321,7 +321,7 @@ int yyParserImpl::Run(yyLexer& lexer, ParseContext& ctx, int& topOut) {
     // The action reads its values from consecutive records: those of a rule
     // that spans two segments are moved together and back.
     if (OneSegment(top + 1, top + n)) {
-      yyReduceAction(rule, &slot(segments, top + 1), ctx);
+      yyActions[rule](&slot(segments, top + 1), ctx);
       continue;
     }
     gathered_.resize(static_cast<std::size_t>(n));
@@ -329,7 +329,7 @@ int yyParserImpl::Run(yyLexer& lexer, ParseContext& ctx, int& topOut) {
       gathered_[static_cast<std::size_t>(k)] = std::move(slot(segments, top + 1 + k));
       Reset(slot(segments, top + 1 + k));
     }
-    yyReduceAction(rule, gathered_.data(), ctx);
+    yyActions[rule](gathered_.data(), ctx);
     slot(segments, top + 1) = std::move(gathered_[0]);
     for (yySymType& v : gathered_) Reset(v);
   }

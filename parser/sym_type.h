@@ -67,8 +67,8 @@ class NodeValue {
   NodeValue(node::NodePtr n, Brackets b)
       : node_(std::move(n)), brackets_(std::allocate_shared<const Brackets>(PoolAllocator<Brackets>(), std::move(b))) {}
 
-  // Inlined even into the large action function, as every action's result
-  // is assigned here.
+  // Inlined into every grammar action, as every action's result is
+  // assigned here.
   [[gnu::always_inline]] NodeValue& operator=(node::NodePtr n) {
     node_ = std::move(n);
     if (brackets_) brackets_.reset();
