@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <stdexcept>
 #include <utility>
 
 #include "parser/grammar_tables.h"
@@ -39,29 +40,46 @@ inline int Goto(int state, int nonterminal) {
 // default gotos and the errors filled in: the loop then finds each step
 // with one load instead of a search through the packed tables and the
 // branches it takes. Action entries are as in the packed table (above 0
-// shift, 0 accept, kErrorEntry error), a reduction by rule r is -r; column 0
+// shift, 0 accept, kErrorEntry error), a reduction is minus its Reduction
+// code (the rule, its length and whether it has an action); column 0
 // stands for "no lookahead read yet": it holds the default reduction of a
 // state that has nothing but that, and kRead in every other state.
 constexpr int kRead = INT16_MIN + 1;
+
+// A reduction as the action arrays hold it: the rule in the low bits, then
+// its length and whether it has an action, so that the loop has the length
+// at once, without first reading the rule's record (which is only needed
+// for the left-hand side).
+struct Reduction {
+  static constexpr int kRuleBits = 9, kLengthBits = 4;
+  static_assert(t::kRules <= 1 << kRuleBits, "rule numbers fit their field");
+  static int Encode(int rule) {
+    return rule | t::yyR2[rule] << kRuleBits | (t::yyHasAction[rule] != 0) << (kRuleBits + kLengthBits);
+  }
+  static int Rule(int code) { return code & ((1 << kRuleBits) - 1); }
+  static int Length(int code) { return (code >> kRuleBits) & ((1 << kLengthBits) - 1); }
+  static bool HasAction(int code) { return ((code >> (kRuleBits + kLengthBits)) & 1) != 0; }
+};
 
 class Automaton {
  public:
   Automaton()
       : actions_(static_cast<std::size_t>(t::kStates) * kActionRow),
-        gotos_(static_cast<std::size_t>(t::kStates) * t::kNonterminals),
-        rules_(static_cast<std::size_t>(t::kRules)) {
-    for (int r = 0; r < t::kRules; ++r) {
-      rules_[static_cast<std::size_t>(r)] = Rule{t::yyR2[r], t::yyHasAction[r] != 0, t::yyR1[r]};
-    }
+        gotos_(static_cast<std::size_t>(t::kStates) * t::kNonterminals) {
     translate_.assign(t::yyTok1, t::yyTok1 + 128);
     translate_.insert(translate_.end(), t::yyTok2, t::yyTok2 + t::kTok2Size);
+    for (int r = 0; r < t::kRules; ++r) {
+      // The codes stay apart from kRead and kErrorEntry.
+      if (t::yyR2[r] >= 1 << Reduction::kLengthBits) throw std::length_error("a rule too long to encode");
+    }
+    auto entry = [](int e) { return e < 0 && e != t::kErrorEntry ? -Reduction::Encode(-e) : e; };
     for (int state = 0; state < t::kStates; ++state) {
-      const int fallback = t::yyDefRed[state] != 0 ? -t::yyDefRed[state] : t::kErrorEntry;
+      const int fallback = t::yyDefRed[state] != 0 ? -Reduction::Encode(t::yyDefRed[state]) : t::kErrorEntry;
       int16_t* row = &actions_[static_cast<std::size_t>(state) * kActionRow];
       row[0] = static_cast<int16_t>(t::yyPact[state] == t::kNoEntries ? fallback : kRead);
       for (int tok = 1; tok <= t::kTokens; ++tok) {
         const int e = Entry(state, tok);
-        row[tok] = static_cast<int16_t>(e == kNone ? fallback : e);
+        row[tok] = static_cast<int16_t>(e == kNone ? fallback : entry(e));
       }
       for (int nt = 0; nt < t::kNonterminals; ++nt) {
         gotos_[static_cast<std::size_t>(state) * t::kNonterminals + static_cast<std::size_t>(nt)] =
@@ -106,14 +124,8 @@ class Automaton {
   int Action(int state, int tok) const {
     return actions_[static_cast<std::size_t>(state) * kActionRow + static_cast<std::size_t>(tok)];
   }
-  // What reducing by a rule takes: its length, its left-hand nonterminal,
-  // and whether it has an action to run.
-  struct Rule {
-    uint8_t length;
-    bool hasAction;
-    int16_t lhs;
-  };
-  Rule RuleOf(int rule) const { return rules_[static_cast<std::size_t>(rule)]; }
+  // The left-hand nonterminal of a rule.
+  static int LhsOf(int rule) { return t::yyR1[rule]; }
   // The state after `state` and `nonterminal`; kPassing: past the states
   // that only pass a value on.
   template <bool kPassing>
@@ -127,7 +139,6 @@ class Automaton {
   std::vector<int16_t> actions_;
   std::vector<int16_t> gotos_;
   std::vector<int16_t> passing_;
-  std::vector<Rule> rules_;
   std::vector<int16_t> translate_;
   static constexpr unsigned kNotInArray = ~0u;
 };
@@ -305,19 +316,19 @@ int yyParserImpl::Run(yyLexer& lexer, ParseContext& ctx, int& topOut) {
     }
 
     // Reduce.
-    const int rule = -act;
-    const Automaton::Rule r = automaton.RuleOf(rule);
-    const int n = r.length;
+    const int code = -act;
+    const int rule = Reduction::Rule(code);
+    const int n = Reduction::Length(code);
     top -= n;
     // A trace shows every step; otherwise the states that only pass a value
     // on are skipped.
-    state = automaton.GotoState<!kTracing>(states[top], r.lhs);
+    state = automaton.GotoState<!kTracing>(states[top], Automaton::LhsOf(rule));
     if constexpr (kTracing) trace(state, "reduces by", rule, t::yyRuleText[rule]);
     if (n == 0) {  // the value starts empty, above the top
       Fit(top + 1, states, segments);
       Reset(slot(segments, top + 1));
     }
-    if (!r.hasAction) continue;  // the value is the first one, in place
+    if (!Reduction::HasAction(code)) continue;  // the value is the first one, in place
     // The action reads its values from consecutive records: those of a rule
     // that spans two segments are moved together and back.
     if (OneSegment(top + 1, top + n)) {
