@@ -339,12 +339,18 @@ NodePtr WithPosition(NodePtr n, const PositionPtr& position);
 // others go to CopyWithCommentsAndPosition.
 NodePtr CopyWithCommentsAndPosition(NodePtr n, const comment::List& comments,
                                     const PositionPtr& position);
+// The node behind `n` when the running parse has just built it and nothing
+// links to it yet (the parse's handles count no reference), so that a
+// builder may change it in place; else null.
+inline Node* BuiltInPlace(const NodePtr& n) {
+  if (!n || n.use_count() != 0 || !n->BuildingInPlace()) return nullptr;
+  return const_cast<Node*>(n.get());  // nodes are created non-const
+}
 inline NodePtr WithCommentsAndPosition(NodePtr n, const comment::List& comments,
                                        const PositionPtr& position) {
-  if (n && n.use_count() == 0 && n->BuildingInPlace()) {
-    Node& m = const_cast<Node&>(*n);  // nodes are created non-const; no one else holds it
-    m.StoreComments(comments);
-    m.StorePosition(position);
+  if (Node* m = BuiltInPlace(n)) {
+    m->StoreComments(comments);
+    m->StorePosition(position);
     return n;
   }
   return CopyWithCommentsAndPosition(std::move(n), comments, position);
@@ -352,10 +358,9 @@ inline NodePtr WithCommentsAndPosition(NodePtr n, const comment::List& comments,
 
 // As WithCommentsAndPosition with the comments and the span of token `t`.
 inline NodePtr WithTokenCommentsAndSpan(NodePtr n, const token::Token& t) {
-  if (n && n.use_count() == 0 && n->BuildingInPlace()) {
-    Node& m = const_cast<Node&>(*n);  // nodes are created non-const; no one else holds it
-    m.StoreComments(t.Comments());
-    m.StoreSpan(t.StartLine, t.EndLine, t.StartPos, t.EndPos);
+  if (Node* m = BuiltInPlace(n)) {
+    m->StoreComments(t.Comments());
+    m->StoreSpan(t.StartLine, t.EndLine, t.StartPos, t.EndPos);
     return n;
   }
   return CopyWithCommentsAndPosition(std::move(n), t.Comments(),

@@ -53,7 +53,9 @@ constexpr int kRead = INT16_MIN + 1;
 struct Reduction {
   static constexpr int kRuleBits = 9, kLengthBits = 4;
   static_assert(t::kRules <= 1 << kRuleBits, "rule numbers fit their field");
+  // Past the length's field, a code could meet kRead or kErrorEntry.
   static int Encode(int rule) {
+    if (t::yyR2[rule] >= 1 << kLengthBits) throw std::length_error("a rule too long to encode");
     return rule | t::yyR2[rule] << kRuleBits | (t::yyHasAction[rule] != 0) << (kRuleBits + kLengthBits);
   }
   static int Rule(int code) { return code & ((1 << kRuleBits) - 1); }
@@ -68,10 +70,6 @@ class Automaton {
         gotos_(static_cast<std::size_t>(t::kStates) * t::kNonterminals) {
     translate_.assign(t::yyTok1, t::yyTok1 + 128);
     translate_.insert(translate_.end(), t::yyTok2, t::yyTok2 + t::kTok2Size);
-    for (int r = 0; r < t::kRules; ++r) {
-      // The codes stay apart from kRead and kErrorEntry.
-      if (t::yyR2[r] >= 1 << Reduction::kLengthBits) throw std::length_error("a rule too long to encode");
-    }
     auto entry = [](int e) { return e < 0 && e != t::kErrorEntry ? -Reduction::Encode(-e) : e; };
     for (int state = 0; state < t::kStates; ++state) {
       const int fallback = t::yyDefRed[state] != 0 ? -Reduction::Encode(t::yyDefRed[state]) : t::kErrorEntry;

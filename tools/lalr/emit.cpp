@@ -305,11 +305,10 @@ Output Emit(const Automaton& a, const Tables& t, const EmitOptions& o) {
     << "extern const int kTok3Size;\n"
     << "extern const int32_t yyTok3[];\n\n"
     << "}  // namespace tables\n\n"
-    << "// Runs the action of `rule`. yyS points at the slot of its first\n"
-    << "// right-hand value (for an empty rule, the free slot above the top),\n"
-    << "// where the rule's result is built in place.\n"
-    << "void yyReduceAction(int rule, yySymType* yyS, ParseContext& yyctx);\n"
-    << "// The action of each rule that has one (yyHasAction), null for the others.\n"
+    << "// The action of each rule that has one (yyHasAction), null for the\n"
+    << "// others. yyS points at the slot of the rule's first right-hand value\n"
+    << "// (for an empty rule, the free slot above the top), where its result\n"
+    << "// is built in place.\n"
     << "using yyActionFunction = void (*)(yySymType* yyS, ParseContext& yyctx);\n"
     << "extern const yyActionFunction yyActions[tables::kRules];\n\n"
     << CloseNs(o.ns);
@@ -408,9 +407,7 @@ Output Emit(const Automaton& a, const Tables& t, const EmitOptions& o) {
   }
   acts += "}  // namespace\n\nconst yyActionFunction yyActions[tables::kRules] = {\n";
   for (size_t r = 0; r < g.rules.size(); ++r) acts += "    " + (functions[r].empty() ? "nullptr" : functions[r]) + ",\n";
-  acts += "};\n\nvoid yyReduceAction(int rule, yySymType* yyS, ParseContext& yyctx) {\n"
-          "  if (rule > 0 && rule < tables::kRules && yyActions[rule] != nullptr) yyActions[rule](yyS, yyctx);\n}\n\n" +
-          CloseNs(o.ns);
+  acts += "};\n\n" + CloseNs(o.ns);
   out.actions = acts;
   return out;
 }
