@@ -53,6 +53,8 @@ constexpr int kRead = INT16_MIN + 1;
 struct Reduction {
   static constexpr int kRuleBits = 9, kLengthBits = 4;
   static_assert(t::kRules <= 1 << kRuleBits, "rule numbers fit their field");
+  static_assert(-kRead >> kRuleBits != 1 && -t::kErrorEntry >> kRuleBits != 1,
+                "kRead and kErrorEntry are not reductions");
   // Past the length's field, a code could meet kRead or kErrorEntry.
   static int Encode(int rule) {
     if (t::yyR2[rule] >= 1 << kLengthBits) throw std::length_error("a rule too long to encode");
@@ -61,6 +63,12 @@ struct Reduction {
   static int Rule(int code) { return code & ((1 << kRuleBits) - 1); }
   static int Length(int code) { return (code >> kRuleBits) & ((1 << kLengthBits) - 1); }
   static bool HasAction(int code) { return ((code >> (kRuleBits + kLengthBits)) & 1) != 0; }
+  // Whether action entry `act` reduces by a rule of one symbol with no
+  // action, which leaves the value where it is and only changes the state.
+  static bool PassesOn(int act) {
+    // A shift's negation, kRead's and kErrorEntry's have other high bits.
+    return static_cast<unsigned>(-act) >> kRuleBits == 1;
+  }
 };
 
 class Automaton {
@@ -282,11 +290,10 @@ int yyParserImpl::Run(yyLexer& lexer, ParseContext& ctx, int& topOut) {
   auto slot = [](yySymType* const* in, int index) -> yySymType& {
     return in[index >> kSegmentBits][index & (kSegmentSlots - 1)];
   };
+  // The action of the state on top, as in the tables; kRead: read first.
+  states[++top] = state;
+  int act = automaton.Action(state, 0);
   while (true) {
-    // Push the pending value, which is in place in the slot above the top.
-    states[++top] = state;
-
-    int act = automaton.Action(state, tok);  // as in the tables; kRead: read first
     if (act == kRead) {
       // As yylex1 does, without looking the automaton up again.
       char_ = lexer.Lex(lval);
@@ -302,6 +309,8 @@ int yyParserImpl::Run(yyLexer& lexer, ParseContext& ctx, int& topOut) {
       tok = 0;
       state = act;
       if constexpr (kTracing) trace(state, "shifts to", act);
+      states[++top] = state;
+      act = automaton.Action(state, 0);
       continue;
     }
     if (act == 0 || act == t::kErrorEntry) {
@@ -318,29 +327,43 @@ int yyParserImpl::Run(yyLexer& lexer, ParseContext& ctx, int& topOut) {
     const int rule = Reduction::Rule(code);
     const int n = Reduction::Length(code);
     top -= n;
+    const int below = states[top];
     // A trace shows every step; otherwise the states that only pass a value
     // on are skipped.
-    state = automaton.GotoState<!kTracing>(states[top], Automaton::LhsOf(rule));
+    state = automaton.GotoState<!kTracing>(below, Automaton::LhsOf(rule));
     if constexpr (kTracing) trace(state, "reduces by", rule, t::yyRuleText[rule]);
     if (n == 0) {  // the value starts empty, above the top
       Fit(top + 1, states, segments);
       Reset(slot(segments, top + 1));
     }
-    if (!Reduction::HasAction(code)) continue;  // the value is the first one, in place
-    // The action reads its values from consecutive records: those of a rule
-    // that spans two segments are moved together and back.
-    if (OneSegment(top + 1, top + n)) {
-      yyActions[rule](&slot(segments, top + 1), ctx);
-      continue;
+    if (Reduction::HasAction(code)) {
+      // The action reads its values from consecutive records: those of a
+      // rule that spans two segments are moved together and back.
+      if (OneSegment(top + 1, top + n)) {
+        yyActions[rule](&slot(segments, top + 1), ctx);
+      } else {
+        gathered_.resize(static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k) {
+          gathered_[static_cast<std::size_t>(k)] = std::move(slot(segments, top + 1 + k));
+          Reset(slot(segments, top + 1 + k));
+        }
+        yyActions[rule](gathered_.data(), ctx);
+        slot(segments, top + 1) = std::move(gathered_[0]);
+        for (yySymType& v : gathered_) Reset(v);
+      }
     }
-    gathered_.resize(static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k) {
-      gathered_[static_cast<std::size_t>(k)] = std::move(slot(segments, top + 1 + k));
-      Reset(slot(segments, top + 1 + k));
+    // Where the new state passes the value on under the lookahead (a rule
+    // of one symbol with no action), the state would be pushed only to be
+    // popped again, back to the same state below: go to that state's goto
+    // at once. A trace shows each of these steps.
+    act = automaton.Action(state, tok);
+    if constexpr (!kTracing) {
+      while (Reduction::PassesOn(act)) {
+        state = automaton.GotoState<true>(below, Automaton::LhsOf(Reduction::Rule(-act)));
+        act = automaton.Action(state, tok);
+      }
     }
-    yyActions[rule](gathered_.data(), ctx);
-    slot(segments, top + 1) = std::move(gathered_[0]);
-    for (yySymType& v : gathered_) Reset(v);
+    states[++top] = state;
   }
 }
 
