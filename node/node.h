@@ -246,7 +246,10 @@ class Node {
   // Whether the node was built by the running parse and is linked nowhere
   // yet, so that the parse's builders may change it in place.
   bool BuildingInPlace() const {
-    return (storage_ & kAdopted) == 0 && Storage() != nullptr && Storage() == CurrentArena();
+    // Not adopted and in the current arena: the storage word without its
+    // position flags is the arena's address.
+    const auto current = reinterpret_cast<std::uintptr_t>(CurrentArena());
+    return current != 0 && (storage_ & ~(kHasPosition | kWidePosition)) == current;
   }
 
  protected:
@@ -306,11 +309,12 @@ class Node {
   static constexpr std::uintptr_t kHasPosition = 1, kWidePosition = 2, kAdopted = 4;
   static constexpr std::uintptr_t kFlags = 7;
 
-  // Whether each of the position's values fits in 32 bits (one test for all
-  // four: a value that does not differs from its low half sign-extended).
+  // Whether each of the position's values fits in 32 bits, for the values
+  // that spans hold (-1 up to 2^31 - 2), in one test for all four: each
+  // plus one is below 2^31.
   static bool Narrow(int64_t a, int64_t b, int64_t c, int64_t d) {
-    auto spill = [](int64_t v) { return static_cast<uint64_t>(v - static_cast<int32_t>(v)); };
-    return (spill(a) | spill(b) | spill(c) | spill(d)) == 0;
+    auto shifted = [](int64_t v) { return static_cast<uint64_t>(v) + 1; };
+    return ((shifted(a) | shifted(b) | shifted(c) | shifted(d)) >> 31) == 0;
   }
   static const comment::List& AbsentCommentList() {
     static const comment::List* const absent = new comment::List();
