@@ -316,7 +316,8 @@ int yyParserImpl::Run(yyLexer& lexer, ParseContext& ctx, int& topOut) {
     if (act == 0 || act == t::kErrorEntry) {
       topOut = top;
       if (act == 0) return 0;  // accept
-      lexer.Error(yyErrorMessage(state, tok, ctx.errorVerbose));
+      ctx.syntaxError = yyErrorMessage(state, tok, ctx.errorVerbose);
+      lexer.Error(ctx.syntaxError);
       // No rule shifts the error token, so the search for a state that
       // could recover empties the stack.
       return 1;

@@ -25,6 +25,9 @@ struct ParseContext {
   // The length of the source when known (0 if not): the tree's storage is
   // sized from it.
   std::size_t sourceBytes = 0;
+  // The message of the syntax error that the parse stopped at, as the
+  // driver handed it to the lexer's Error; empty when there was none.
+  std::string syntaxError;
 };
 
 // The start rule's action: the root becomes the statement list of the file

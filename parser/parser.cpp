@@ -22,23 +22,6 @@ std::string TakePendingDoc(ParseContext& ctx) {
 
 namespace {
 
-// Passes the lexer's tokens to the driver and keeps the syntax-error
-// message on its way to the lexer's Error.
-class MessageKeeper final : public yyLexer {
- public:
-  explicit MessageKeeper(Lexer& lexer) : lexer_(lexer) {}
-  void Error(const std::string& message) override {
-    message_ = message;
-    lexer_.Error(message);
-  }
-  int Lex(yySymType& lval) override { return lexer_.Lex(lval); }
-  std::string& message() { return message_; }
-
- private:
-  Lexer& lexer_;
-  std::string message_;
-};
-
 ParseResult Run(std::unique_ptr<Lexer> lexer, std::size_t sourceBytes) {
   // Each parse has its own root, settings and lexer: nothing carries over
   // from an earlier parse.
@@ -48,10 +31,9 @@ ParseResult Run(std::unique_ptr<Lexer> lexer, std::size_t sourceBytes) {
   ctx.root = node::stmt::NewStmtList(node::MakeList({}));
   ctx.pendingDoc = &lexer->phpDocComment;
   ctx.sourceBytes = sourceBytes;
-  MessageKeeper keeper(*lexer);
-  const int result = yyParse(keeper, ctx);
+  const int result = yyParse(*lexer, ctx);
   const std::string readError = lexer->reportReadError();
-  std::string message = std::move(keeper.message());
+  std::string message = std::move(ctx.syntaxError);
   if (message.empty()) message = readError;
   return {std::move(ctx.root), result == 0 && readError.empty(), std::move(message), lexer->takeMessages()};
 }
