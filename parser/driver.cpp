@@ -356,7 +356,9 @@ int yyParserImpl::Run(yyLexer& lexer, ParseContext& ctx, int& topOut) {
     // Where the new state passes the value on under the lookahead (a rule
     // of one symbol with no action), the state would be pushed only to be
     // popped again, back to the same state below: go to that state's goto
-    // at once. A trace shows each of these steps.
+    // at once. A trace shows each of these steps. The chain ends: a grammar
+    // without conflicts derives no symbol from itself through rules of one
+    // symbol.
     act = automaton.Action(state, tok);
     if constexpr (!kTracing) {
       while (Reduction::PassesOn(act)) {
