@@ -218,20 +218,8 @@ std::size_t FirstBlock(std::size_t sourceBytes) {
   return std::clamp<std::size_t>(sourceBytes * 4, node::Arena::kMinBlock, std::size_t{64} << 20);
 }
 
-// Empties a slot, touching only the members that hold something: most
-// slots hold one node, list or token, and the others are emptied only when
-// an action noted that it wrote them.
-void Reset(yySymType& s) {
-  s.node.reset();
-  s.token = token::Token{};
-  s.list.reset();
-  const int written = std::exchange(s.yys, 0);
-  if (written == 0) return;
-  if (written & yySymType::Mark("boolWithToken")) s.boolWithToken = BoolWithToken{};
-  if (written & yySymType::Mark("foreachVariable")) s.foreachVariable = ForeachVariable{};
-  if (written & yySymType::Mark("nodesWithEndToken")) s.nodesWithEndToken.reset();
-  if (written & yySymType::Mark("str")) s.str.clear();
-}
+// Empties a slot: it holds no value.
+void Reset(yySymType& s) { s.Reset(); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -106,26 +107,110 @@ struct Operand {
   const Brackets* brackets = nullptr;
 };
 
+// A grammar value: the member that its symbol's type names. The members
+// that most symbols use (node, token, list) are always there; the rarer ones
+// share one place, which holds one of them at a time, so that a slot is not
+// as large as all of them together. An action that writes one of the rarer
+// members makes it the one held (Become), after moving out of the slot what
+// it still reads of another of them (Keep).
 struct yySymType {
-  // The note of each member that a grammar action wrote into this record
-  // and that emptying it must then clear: the members that few symbols use.
-  // The members a shift or most actions write (node, token, list) are
-  // emptied always and have no note.
-  static consteval int Mark(std::string_view member) {
-    return member == "boolWithToken"       ? 1
-           : member == "foreachVariable"   ? 2
-           : member == "nodesWithEndToken" ? 4
-           : member == "str"               ? 8
-                                           : 0;
+  enum class Kind : uint8_t { kNone, kNode, kToken, kList, kBoolWithToken, kForeachVariable, kNodesWithEndToken, kStr };
+  // The kind of the member called `member`, as the generated actions name it.
+  static consteval Kind KindOf(std::string_view member) {
+    return member == "node"                ? Kind::kNode
+           : member == "token"             ? Kind::kToken
+           : member == "list"              ? Kind::kList
+           : member == "boolWithToken"     ? Kind::kBoolWithToken
+           : member == "foreachVariable"   ? Kind::kForeachVariable
+           : member == "nodesWithEndToken" ? Kind::kNodesWithEndToken
+           : member == "str"               ? Kind::kStr
+                                           : throw "no such member";
   }
-  int yys = 0;  // the notes of the members written
+  static constexpr bool Rare(Kind k) { return k >= Kind::kBoolWithToken; }
+
+  // What an action that writes member `written` of $$ reads of member `read`
+  // of $1, which is in the same slot: the member itself, or, when the two
+  // share their place, its value moved out before the write.
+  template <Kind read, Kind written, class T>
+  static decltype(auto) Keep(T& member) {
+    if constexpr (read != written && Rare(read) && Rare(written)) {
+      return T(std::move(member));
+    } else {
+      return (member);
+    }
+  }
+
+  yySymType() {}  // NOLINT: the union's members start unconstructed
+  yySymType(yySymType&& o) noexcept
+      : node(std::move(o.node)), token(std::move(o.token)), list(std::move(o.list)) {
+    MoveRare(o);
+  }
+  yySymType& operator=(yySymType&& o) noexcept {
+    node = std::move(o.node);
+    token = std::move(o.token);
+    list = std::move(o.list);
+    MoveRare(o);
+    return *this;
+  }
+  yySymType(const yySymType&) = delete;
+  yySymType& operator=(const yySymType&) = delete;
+  ~yySymType() { Replace(Kind::kNone); }
+
+  // Makes member `k` hold the value: one of the rarer members held before
+  // goes, and `k` starts with its empty value. A member that is held stays
+  // as it is; the common ones are always held.
+  [[gnu::always_inline]] void Become(Kind k) {
+    if (Rare(k) && rare_ != k) Replace(k);
+  }
+  // Drops the value of every member.
+  void Reset() {
+    node.reset();
+    token = token::Token{};
+    list.reset();
+    if (rare_ != Kind::kNone) Replace(Kind::kNone);
+  }
+
   NodeValue node;
   token::Token token;
-  BoolWithToken boolWithToken;
   GrammarList list;
-  ForeachVariable foreachVariable;
-  std::shared_ptr<NodesWithEndToken> nodesWithEndToken;
-  std::string str;
+  union {
+    BoolWithToken boolWithToken;
+    ForeachVariable foreachVariable;
+    std::shared_ptr<NodesWithEndToken> nodesWithEndToken;
+    std::string str;
+  };
+
+ private:
+  void Replace(Kind k) {
+    switch (rare_) {
+      case Kind::kBoolWithToken: boolWithToken.~BoolWithToken(); break;
+      case Kind::kForeachVariable: foreachVariable.~ForeachVariable(); break;
+      case Kind::kNodesWithEndToken: nodesWithEndToken.~shared_ptr(); break;
+      case Kind::kStr: str.~basic_string(); break;
+      default: break;
+    }
+    rare_ = Kind::kNone;
+    switch (k) {
+      case Kind::kBoolWithToken: new (&boolWithToken) BoolWithToken(); break;
+      case Kind::kForeachVariable: new (&foreachVariable) ForeachVariable(); break;
+      case Kind::kNodesWithEndToken: new (&nodesWithEndToken) std::shared_ptr<NodesWithEndToken>(); break;
+      case Kind::kStr: new (&str) std::string(); break;
+      default: return;
+    }
+    rare_ = k;
+  }
+  void MoveRare(yySymType& o) {
+    Become(o.rare_);
+    switch (o.rare_) {
+      case Kind::kBoolWithToken: boolWithToken = std::move(o.boolWithToken); break;
+      case Kind::kForeachVariable: foreachVariable = std::move(o.foreachVariable); break;
+      case Kind::kNodesWithEndToken: nodesWithEndToken = std::move(o.nodesWithEndToken); break;
+      case Kind::kStr: str = std::move(o.str); break;
+      default: Replace(Kind::kNone); break;
+    }
+  }
+
+  Kind rare_ = Kind::kNone;  // which of the rarer members is held
 };
 
 }  // namespace php::parser

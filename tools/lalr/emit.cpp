@@ -216,11 +216,21 @@ std::string TranslateAction(const Grammar& g, int rule, const std::string& slots
   const std::vector<Ref> refs = ActionRefs(g, rule);
 
   // $$ is built in the slot of $1. Where the action writes a member of $$
-  // that it also reads from $1, it reads a copy taken before it ran.
-  std::set<std::string> written, readFrom1, copied;
-  for (const auto& ref : refs) (ref.k == 0 ? written : readFrom1).insert(ref.member);
-  for (const auto& ref : refs)
-    if (ref.k == 1 && written.count(ref.member)) copied.insert(ref.member);
+  // that it also reads from $1, it reads a copy taken before it ran; what it
+  // reads of another member of $1 it keeps first (yySymType::Keep moves it
+  // out where the two members share their place). Then the slot is made to
+  // hold the member written.
+  std::set<std::string> written, readFrom1, copied, moved;
+  for (const auto& ref : refs) {
+    if (ref.k == 0) written.insert(ref.member);
+    if (ref.k == 1) readFrom1.insert(ref.member);
+  }
+  for (const auto& m : readFrom1) (written.count(m) ? copied : moved).insert(m);
+  if (written.empty()) moved.clear();
+  if (written.size() > 1) {
+    const Rule& r = g.rules[rule];
+    throw GrammarError(r.actionFile + ":" + std::to_string(r.actionLine) + ": $$ written as two members");
+  }
 
   std::string compact;
   for (char c : code)
@@ -229,16 +239,26 @@ std::string TranslateAction(const Grammar& g, int rule, const std::string& slots
       compact == code.substr(refs[0].pos, 2) + "=" + code.substr(refs[1].pos, 2) + ";")
     return "";  // $$ = $1: already in place
 
+  auto become = [&](const std::string& m) { return slots + "[0].Become(yySymType::KindOf(\"" + m + "\")); "; };
   std::string out;
   for (const auto& m : copied) out += "auto yy1_" + m + " = " + slots + "[0]." + m + "; ";
+  for (const auto& m : moved) {
+    out += "decltype(auto) yy1_" + m + " = yySymType::Keep<yySymType::KindOf(\"" + m + "\"), yySymType::KindOf(\"" +
+           *written.begin() + "\")>(" + slots + "[0]." + m + "); ";
+  }
+  for (const auto& m : written) out += become(m);
   size_t last = 0;
   for (const auto& ref : refs) {
     out += code.substr(last, ref.pos - last);
-    if (ref.k == 1 && copied.count(ref.member)) out += "yy1_" + ref.member;
+    if (ref.k == 1 && (copied.count(ref.member) || moved.count(ref.member))) out += "yy1_" + ref.member;
     else out += slots + "[" + std::to_string(ref.k == 0 ? 0 : ref.k - 1) + "]." + ref.member;
     last = ref.pos + ref.len;
   }
-  return out + code.substr(last);
+  out += code.substr(last);
+  // An action that sets no value leaves the empty value of its symbol's type.
+  const std::string& lhsTag = g.symbols[g.rules[rule].lhs].tag;
+  if (written.empty() && !lhsTag.empty()) out += " " + become(lhsTag);
+  return out;
 }
 
 namespace {
@@ -246,9 +266,14 @@ namespace {
 // The code that reducing by `rule` runs, empty when there is none: no
 // action, or one that only leaves $1 in place.
 std::string ActionBody(const Grammar& g, int rule) {
-  if (!g.rules[rule].hasAction) return "";
-  std::string body = TranslateAction(g, rule, "yyS");
-  return body.find_first_not_of(" \t\r\n") == std::string::npos ? "" : body;
+  const Rule& r = g.rules[rule];
+  std::string body = r.hasAction ? TranslateAction(g, rule, "yyS") : "";
+  if (body.find_first_not_of(" \t\r\n") != std::string::npos) return body;
+  // Without an action the value is that of the first symbol, in place; an
+  // empty rule's, or one of another type, is the empty value of the type.
+  const std::string& lhsTag = g.symbols[r.lhs].tag;
+  if (lhsTag.empty() || (!r.rhs.empty() && g.symbols[r.rhs[0]].tag == lhsTag)) return "";
+  return "yyS[0].Become(yySymType::KindOf(\"" + lhsTag + "\"));";
 }
 
 }  // namespace
@@ -391,15 +416,6 @@ Output Emit(const Automaton& a, const Tables& t, const EmitOptions& o) {
   for (size_t r = 1; r < g.rules.size(); ++r) {
     std::string body = ActionBody(g, static_cast<int>(r));
     if (body.empty()) continue;
-    // The slot of $$ notes each member that the action writes, so that
-    // emptying the slot touches only those (yySymType::Mark gives a
-    // member's note; members that are always emptied give none).
-    std::set<std::string> written;
-    for (const Ref& ref : ActionRefs(g, static_cast<int>(r)))
-      if (ref.k == 0) written.insert(ref.member);
-    std::string marks;
-    for (const auto& m : written) marks += "yyS[0].yys |= yySymType::Mark(\"" + m + "\"); ";
-    body = marks + body;
     functions[r] = "yyAction" + std::to_string(r);
     add("void " + functions[r] + "([[maybe_unused]] yySymType* yyS, [[maybe_unused]] ParseContext& yyctx) {\n#line " +
         std::to_string(g.rules[r].actionLine) + " " + Quote(g.rules[r].actionFile) + "\n" + body + "\n");

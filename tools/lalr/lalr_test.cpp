@@ -307,14 +307,21 @@ TEST(Actions, ValuesMapToTheirMembers) {
 %type <node> n
 %%
 l: l n { $$ = $1; $$->push_back($2); } | %empty { $$ = {}; } | A { $$ = $1; } | n A { $<str>$ = $<str>2 + "$"; /* $9 */ };
-n: A { $$ = Make($1); } | n A { $$ = $1; } ;
+n: A { $$ = Make($1); } | n A { $$ = $1; } | A A { Use($2); } ;
 )");
-  EXPECT_EQ(TranslateAction(g, 1, "S"), "auto yy1_list = S[0].list;  S[0].list = yy1_list; S[0].list->push_back(S[1].node); ");
-  EXPECT_EQ(TranslateAction(g, 2, "S"), " S[0].list = {}; ");
-  EXPECT_EQ(TranslateAction(g, 3, "S"), " S[0].list = S[0].token; ");  // members differ: no copy needed
-  EXPECT_EQ(TranslateAction(g, 4, "S"), " S[0].str = S[1].str + \"$\"; /* $9 */ ");
-  EXPECT_EQ(TranslateAction(g, 5, "S"), " S[0].node = Make(S[0].token); ");
+  // The action makes the slot hold the member it writes, after copying what
+  // it reads of that member from $1 and keeping what it reads of another
+  // (moved out of the slot where the two members share their place).
+  const std::string list = "S[0].Become(yySymType::KindOf(\"list\")); ";
+  const std::string node = "S[0].Become(yySymType::KindOf(\"node\")); ";
+  EXPECT_EQ(TranslateAction(g, 1, "S"), "auto yy1_list = S[0].list; " + list + " S[0].list = yy1_list; S[0].list->push_back(S[1].node); ");
+  EXPECT_EQ(TranslateAction(g, 2, "S"), list + " S[0].list = {}; ");
+  EXPECT_EQ(TranslateAction(g, 3, "S"), "decltype(auto) yy1_token = yySymType::Keep<yySymType::KindOf(\"token\"), yySymType::KindOf(\"list\")>(S[0].token); " + list + " S[0].list = yy1_token; ");
+  EXPECT_EQ(TranslateAction(g, 4, "S"), "S[0].Become(yySymType::KindOf(\"str\"));  S[0].str = S[1].str + \"$\"; /* $9 */ ");
+  EXPECT_EQ(TranslateAction(g, 5, "S"), "decltype(auto) yy1_token = yySymType::Keep<yySymType::KindOf(\"token\"), yySymType::KindOf(\"node\")>(S[0].token); " + node + " S[0].node = Make(yy1_token); ");
   EXPECT_EQ(TranslateAction(g, 6, "S"), "");  // $$ = $1 is already in place
+  // An action that sets no value leaves its type's empty value.
+  EXPECT_EQ(TranslateAction(g, 7, "S"), " Use(S[1].token);  " + node);
 }
 
 // Looks a packed entry up as the driver does.
