@@ -218,13 +218,10 @@ std::size_t FirstBlock(std::size_t sourceBytes) {
   return std::clamp<std::size_t>(sourceBytes * 4, node::Arena::kMinBlock, std::size_t{64} << 20);
 }
 
-// Empties a slot: it holds no value.
-void Reset(yySymType& s) { s.Reset(); }
-
 }  // namespace
 
 void yyParserImpl::Clear(int from, int to) {
-  for (int i = from; i <= to; ++i) Reset(Slot(i));
+  for (int i = from; i <= to; ++i) Slot(i).Reset();
 }
 
 int yyParserImpl::Parse(yyLexer& lexer) {
@@ -323,7 +320,7 @@ int yyParserImpl::Run(yyLexer& lexer, ParseContext& ctx, int& topOut) {
     if constexpr (kTracing) trace(state, "reduces by", rule, t::yyRuleText[rule]);
     if (n == 0) {  // the value starts empty, above the top
       Fit(top + 1, states, segments);
-      Reset(slot(segments, top + 1));
+      slot(segments, top + 1).Reset();
     }
     if (Reduction::HasAction(code)) {
       // The action reads its values from consecutive records: those of a
@@ -334,11 +331,11 @@ int yyParserImpl::Run(yyLexer& lexer, ParseContext& ctx, int& topOut) {
         gathered_.resize(static_cast<std::size_t>(n));
         for (int k = 0; k < n; ++k) {
           gathered_[static_cast<std::size_t>(k)] = std::move(slot(segments, top + 1 + k));
-          Reset(slot(segments, top + 1 + k));
+          slot(segments, top + 1 + k).Reset();
         }
         yyActions[rule](gathered_.data(), ctx);
         slot(segments, top + 1) = std::move(gathered_[0]);
-        for (yySymType& v : gathered_) Reset(v);
+        for (yySymType& v : gathered_) v.Reset();
       }
     }
     // Where the new state passes the value on under the lookahead (a rule

@@ -200,13 +200,13 @@ struct yySymType {
     rare_ = k;
   }
   void MoveRare(yySymType& o) {
-    Become(o.rare_);
+    if (rare_ != o.rare_) Replace(o.rare_);
     switch (o.rare_) {
       case Kind::kBoolWithToken: boolWithToken = std::move(o.boolWithToken); break;
       case Kind::kForeachVariable: foreachVariable = std::move(o.foreachVariable); break;
       case Kind::kNodesWithEndToken: nodesWithEndToken = std::move(o.nodesWithEndToken); break;
       case Kind::kStr: str = std::move(o.str); break;
-      default: Replace(Kind::kNone); break;
+      default: break;
     }
   }
 

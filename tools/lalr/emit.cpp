@@ -209,6 +209,11 @@ std::vector<Ref> ActionRefs(const Grammar& g, int rule) {
   return refs;
 }
 
+// Makes the slot `slot` hold member `member` (yySymType::Become).
+std::string BecomeCall(const std::string& slot, const std::string& member) {
+  return slot + ".Become(yySymType::KindOf(\"" + member + "\")); ";
+}
+
 }  // namespace
 
 std::string TranslateAction(const Grammar& g, int rule, const std::string& slots) {
@@ -239,14 +244,13 @@ std::string TranslateAction(const Grammar& g, int rule, const std::string& slots
       compact == code.substr(refs[0].pos, 2) + "=" + code.substr(refs[1].pos, 2) + ";")
     return "";  // $$ = $1: already in place
 
-  auto become = [&](const std::string& m) { return slots + "[0].Become(yySymType::KindOf(\"" + m + "\")); "; };
   std::string out;
   for (const auto& m : copied) out += "auto yy1_" + m + " = " + slots + "[0]." + m + "; ";
   for (const auto& m : moved) {
     out += "decltype(auto) yy1_" + m + " = yySymType::Keep<yySymType::KindOf(\"" + m + "\"), yySymType::KindOf(\"" +
            *written.begin() + "\")>(" + slots + "[0]." + m + "); ";
   }
-  for (const auto& m : written) out += become(m);
+  for (const auto& m : written) out += BecomeCall(slots + "[0]", m);
   size_t last = 0;
   for (const auto& ref : refs) {
     out += code.substr(last, ref.pos - last);
@@ -257,7 +261,7 @@ std::string TranslateAction(const Grammar& g, int rule, const std::string& slots
   out += code.substr(last);
   // An action that sets no value leaves the empty value of its symbol's type.
   const std::string& lhsTag = g.symbols[g.rules[rule].lhs].tag;
-  if (written.empty() && !lhsTag.empty()) out += " " + become(lhsTag);
+  if (written.empty() && !lhsTag.empty()) out += " " + BecomeCall(slots + "[0]", lhsTag);
   return out;
 }
 
@@ -273,7 +277,7 @@ std::string ActionBody(const Grammar& g, int rule) {
   // empty rule's, or one of another type, is the empty value of the type.
   const std::string& lhsTag = g.symbols[r.lhs].tag;
   if (lhsTag.empty() || (!r.rhs.empty() && g.symbols[r.rhs[0]].tag == lhsTag)) return "";
-  return "yyS[0].Become(yySymType::KindOf(\"" + lhsTag + "\"));";
+  return BecomeCall("yyS[0]", lhsTag);
 }
 
 }  // namespace
