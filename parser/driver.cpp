@@ -75,14 +75,17 @@ class Automaton {
  public:
   Automaton()
       : actions_(static_cast<std::size_t>(t::kStates) * kActionRow),
-        gotos_(static_cast<std::size_t>(t::kStates) * t::kNonterminals) {
+        gotos_(static_cast<std::size_t>(t::kStates) * t::kNonterminals),
+        first_(static_cast<std::size_t>(t::kStates)) {
     translate_.assign(t::yyTok1, t::yyTok1 + 128);
     translate_.insert(translate_.end(), t::yyTok2, t::yyTok2 + t::kTok2Size);
+    translate_.push_back(-1);  // neither a character nor a named token
     auto entry = [](int e) { return e < 0 && e != t::kErrorEntry ? -Reduction::Encode(-e) : e; };
     for (int state = 0; state < t::kStates; ++state) {
       const int fallback = t::yyDefRed[state] != 0 ? -Reduction::Encode(t::yyDefRed[state]) : t::kErrorEntry;
       int16_t* row = &actions_[static_cast<std::size_t>(state) * kActionRow];
       row[0] = static_cast<int16_t>(t::yyPact[state] == t::kNoEntries ? fallback : kRead);
+      first_[static_cast<std::size_t>(state)] = row[0];
       for (int tok = 1; tok <= t::kTokens; ++tok) {
         const int e = Entry(state, tok);
         row[tok] = static_cast<int16_t>(e == kNone ? fallback : entry(e));
@@ -116,20 +119,30 @@ class Automaton {
     }
   }
   // The internal number of token code `code`: codes below 128 and the
-  // named tokens' codes from kTok2Base on are one array, so the common
-  // case takes no branch on which kind of code it is.
+  // named tokens' codes from kTok2Base on are one array, after which one
+  // marker stands for every other code. Whether a code is a character or a
+  // name is as good as random from one token to the next, so the index is
+  // chosen with masks, which the compiler does not turn into jumps.
   int Translate(int code) const {
-    const auto named = static_cast<unsigned>(code) - static_cast<unsigned>(t::kTok2Base);
-    const unsigned i = code >= 0 && code < 128                        ? static_cast<unsigned>(code)
-                       : named < static_cast<unsigned>(t::kTok2Size) ? named + 128
-                                                                     : kNotInArray;
-    if (i != kNotInArray) return translate_[i];
+    const auto u = static_cast<unsigned>(code);
+    const unsigned named = u - static_cast<unsigned>(t::kTok2Base);
+    const unsigned other = 128 + static_cast<unsigned>(t::kTok2Size);
+    const unsigned isNamed = 0u - static_cast<unsigned>(named < other - 128);
+    const unsigned nonCharacter = ((named + 128) & isNamed) | (other & ~isNamed);
+    const unsigned isCharacter = 0u - static_cast<unsigned>(u < 128);
+    const unsigned i = (u & isCharacter) | (nonCharacter & ~isCharacter);
+    const int tok = translate_[i];
+    if (tok >= 0) return tok;
     return yyTranslate(code);  // the end, and the codes yyTok3 pairs up
   }
   // The action of `state` on internal token number `tok` (0: none read).
   int Action(int state, int tok) const {
     return actions_[static_cast<std::size_t>(state) * kActionRow + static_cast<std::size_t>(tok)];
   }
+  // Action(state, 0) from an array of its own, small enough to stay in the
+  // nearest cache: every shift and the start of every step that has yet to
+  // read its lookahead look there.
+  int First(int state) const { return first_[static_cast<std::size_t>(state)]; }
   // The left-hand nonterminal of a rule.
   static int LhsOf(int rule) { return t::yyR1[rule]; }
   // The state after `state` and `nonterminal`; kPassing: past the states
@@ -145,8 +158,8 @@ class Automaton {
   std::vector<int16_t> actions_;
   std::vector<int16_t> gotos_;
   std::vector<int16_t> passing_;
+  std::vector<int16_t> first_;
   std::vector<int16_t> translate_;
-  static constexpr unsigned kNotInArray = ~0u;
 };
 
 const Automaton& TheAutomaton() {
@@ -277,7 +290,7 @@ int yyParserImpl::Run(yyLexer& lexer, ParseContext& ctx, int& topOut) {
   };
   // The action of the state on top, as in the tables; kRead: read first.
   states[++top] = state;
-  int act = automaton.Action(state, 0);
+  int act = automaton.First(state);
   while (true) {
     if (act == kRead) {
       // As yylex1 does, without looking the automaton up again.
@@ -295,7 +308,7 @@ int yyParserImpl::Run(yyLexer& lexer, ParseContext& ctx, int& topOut) {
       state = act;
       if constexpr (kTracing) trace(state, "shifts to", act);
       states[++top] = state;
-      act = automaton.Action(state, 0);
+      act = automaton.First(state);
       continue;
     }
     if (act == 0 || act == t::kErrorEntry) {
