@@ -3,14 +3,83 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "parser/lexer.h"
 
 namespace php::parser {
 
+// The carriage returns of [b, e) that no line feed follows inside the text.
+inline int64_t countLoneCarriageReturns(const char* b, const char* e) {
+  int64_t n = 0;
+  for (const char* p = b; p < e; ++p) n += *p == '\r' && (p + 1 == e || p[1] != '\n');
+  return n;
+}
+
+#if defined(__SSE2__)
+namespace detail {
+// 16 bytes of all ones, then 16 zero bytes: the 16 bytes from 16 - n on
+// select the first n lanes of a block.
+alignas(16) inline constexpr unsigned char kFirstLanes[32] = {
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+inline __m128i firstLanes(std::ptrdiff_t n) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kFirstLanes + 16 - n));
+}
+inline __m128i load16(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+// The sum of the byte lanes.
+inline int64_t sumLanes(__m128i bytes) {
+  const __m128i halves = _mm_sad_epu8(bytes, _mm_setzero_si128());
+  return _mm_cvtsi128_si32(halves) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(halves, halves));
+}
+}  // namespace detail
+#endif
+
 // The line ends of [b, e): each line feed, and each carriage return that no
-// line feed follows inside the text. Long texts are read sixteen bytes at a
-// time.
-inline int64_t countLineEnds(const char* b, const char* e) {
+// line feed follows inside the text. `readable` is the end of the bytes that
+// may be read around the text (the source's terminating NUL included), so
+// that a text's last block is read whole and only its first lanes count.
+// Most texts are shorter than 16 bytes: those take one block, with no loop
+// or jump on what they hold. Longer ones are read sixteen bytes at a time.
+inline int64_t countLineEnds(const char* b, const char* e, const char* readable) {
+#if defined(__SSE2__)
+  using detail::firstLanes, detail::load16, detail::sumLanes;
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i one = _mm_set1_epi8(1);
+  if (e - b < 16 && readable - b >= 16) {
+    const __m128i x = load16(b);
+    const __m128i inText = firstLanes(e - b);
+    const __m128i lfs = _mm_and_si128(_mm_cmpeq_epi8(x, lf), inText);
+    const __m128i crs = _mm_and_si128(_mm_cmpeq_epi8(x, cr), inText);
+    // A carriage return counts unless the next lane holds a line feed.
+    const __m128i lone = _mm_andnot_si128(_mm_srli_si128(lfs, 1), crs);
+    return sumLanes(_mm_and_si128(_mm_or_si128(lfs, lone), one));
+  }
+  int64_t n = 0;
+  __m128i crs = _mm_setzero_si128();
+  const char* p = b;
+  while (e - p >= 16) {
+    // Up to 255 blocks add their line feeds up in the byte lanes.
+    __m128i count = _mm_setzero_si128();
+    for (int blocks = 0; blocks < 255 && e - p >= 16; ++blocks, p += 16) {
+      const __m128i x = load16(p);
+      count = _mm_sub_epi8(count, _mm_cmpeq_epi8(x, lf));
+      crs = _mm_or_si128(crs, _mm_cmpeq_epi8(x, cr));
+    }
+    n += sumLanes(count);
+  }
+  if (p < e && readable - p >= 16) {
+    const __m128i x = load16(p);
+    const __m128i inText = firstLanes(e - p);
+    n += sumLanes(_mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(x, lf), inText), one));
+    crs = _mm_or_si128(crs, _mm_and_si128(_mm_cmpeq_epi8(x, cr), inText));
+    p = e;
+  }
+  bool anyCr = _mm_movemask_epi8(crs) != 0;
+#else
+  (void)readable;
   using Bytes = unsigned char __attribute__((vector_size(16)));
   const Bytes lf = {'\n', '\n', '\n', '\n', '\n', '\n', '\n', '\n',
                     '\n', '\n', '\n', '\n', '\n', '\n', '\n', '\n'};
@@ -33,16 +102,12 @@ inline int64_t countLineEnds(const char* b, const char* e) {
       anyCr |= crs[i] != 0;
     }
   }
+#endif
   for (; p < e; ++p) {
     n += *p == '\n';
     anyCr |= *p == '\r';
   }
-  if (anyCr) {
-    for (p = b; p < e; ++p) {
-      if (*p == '\r' && (p + 1 == e || p[1] != '\n')) ++n;
-    }
-  }
-  return n;
+  return anyCr ? n + countLoneCarriageReturns(b, e) : n;
 }
 
 // The first byte of the last character of the non-empty text [b, e).
@@ -56,7 +121,7 @@ inline TokenSpan Lexer::handleNewLine(std::string_view text) {
   TokenSpan span;
   span.text = text;
   span.startLine = lineNumber_;
-  lineNumber_ += countLineEnds(b, e);
+  lineNumber_ += countLineEnds(b, e, lim_ + 1);
   span.endLine = lineNumber_;
   span.startPos = b - base_ + 1;
   span.endPos = (text.empty() ? b - 1 : lastCharOf(b, e)) - base_ + 1;
@@ -98,7 +163,7 @@ inline void Lexer::newWord(token::Token& out, const char* b, const char* e) {
 inline void Lexer::skipToken(const char* b, const char* e) {
   skipB_ = b;
   skipE_ = e;
-  lineNumber_ += countLineEnds(b, e);
+  lineNumber_ += countLineEnds(b, e, lim_ + 1);
 }
 
 inline bool Lexer::isSpace(char c) {

@@ -13,6 +13,7 @@
 
 #include "comment/doc_comment.h"
 #include "comment/plain_comment.h"
+#include "parser/lexer_inline.h"
 #include "parser/lexer_test_support.h"
 #include "parser/tokens.h"
 
@@ -90,6 +91,38 @@ TEST(LexerTest, LineEnds) {
     ASSERT_FALSE(toks.empty());
     EXPECT_EQ(toks.back().token.StartLine, c.startLine);
     EXPECT_EQ(toks.back().token.EndLine, c.endLine);
+  }
+}
+
+// The line counter takes shortcuts by text length (texts under 16 bytes with
+// 16 readable bytes, 16-byte blocks): at every length and place, a line
+// feed, a lone carriage return and a "\r\n" count as one by one would, and
+// what lies after the text, however readable, counts for nothing (a "\r" at
+// the text's end is a line end even when a "\n" follows outside it).
+TEST(LexerTest, LineEndsAtEveryLengthAndPlace) {
+  auto oneByOne = [](const std::string& s) {
+    int64_t n = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      n += s[i] == '\n' || (s[i] == '\r' && (i + 1 == s.size() || s[i + 1] != '\n'));
+    }
+    return n;
+  };
+  for (const std::string mark : {"\n", "\r", "\r\n", "\x8a"}) {
+    std::vector<std::size_t> sizes;
+    for (std::size_t size = 0; size <= 40; ++size) sizes.push_back(size);
+    // Past 255 blocks of 16 bytes, the lanes' counts are summed and restart.
+    for (std::size_t size : {4079, 4080, 4081, 4097, 8200}) sizes.push_back(size);
+    for (std::size_t size : sizes) {
+      for (std::size_t at = 0; at + mark.size() <= size; at += size <= 40 ? 1 : 1019) {
+        for (const std::string& s : {std::string(size, 'x').replace(at, mark.size(), mark),
+                                     std::string(size, '\n').replace(at, mark.size(), mark)}) {
+          const std::string padded = s + "\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+          const char* b = padded.data();
+          ASSERT_EQ(countLineEnds(b, b + size, b + size), oneByOne(s)) << ::testing::PrintToString(s);
+          ASSERT_EQ(countLineEnds(b, b + size, b + padded.size()), oneByOne(s)) << ::testing::PrintToString(s);
+        }
+      }
+    }
   }
 }
 
