@@ -188,11 +188,25 @@ using CommentsCell = const comment::List*;
 
 // The one present empty comment list that nodes built without comments
 // share. Never destroyed, so that trees dropped during static destruction
-// still find it; inline, since every node built asks for it.
-inline const comment::List& EmptyCommentList() {
+// still find it; inlined into every caller (which the compiler's own measure
+// would keep a call), since every node built asks for it.
+[[gnu::always_inline]] inline const comment::List& EmptyCommentList() {
   static const comment::List* const empty = new comment::List(comment::MakeList({}));
   return *empty;
 }
+
+namespace detail {
+// The absent list that the cells of nodes built without comments point to:
+// constant-initialized and never destroyed, so that no call and no guard
+// stand before it, and trees dropped during static destruction still find
+// it.
+union NeverDestroyedList {
+  constexpr NeverDestroyedList() : list() {}
+  ~NeverDestroyedList() {}
+  comment::List list;
+};
+inline constinit NeverDestroyedList absentComments;
+}  // namespace detail
 
 using AttributeValue = std::variant<bool, std::string>;
 using AttributeMap = std::unordered_map<std::string, AttributeValue>;
@@ -316,10 +330,7 @@ class Node {
     auto shifted = [](int64_t v) { return static_cast<uint64_t>(v) + 1; };
     return ((shifted(a) | shifted(b) | shifted(c) | shifted(d)) >> 31) == 0;
   }
-  static const comment::List& AbsentCommentList() {
-    static const comment::List* const absent = new comment::List();
-    return *absent;
-  }
+  static const comment::List& AbsentCommentList() { return detail::absentComments.list; }
   void InternComments(const comment::List& comments);
   void StoreWidePosition(const struct Position& position);
   struct Position WidePosition() const;
