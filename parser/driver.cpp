@@ -127,7 +127,7 @@ class Automaton {
     const auto u = static_cast<unsigned>(code);
     const unsigned named = u - static_cast<unsigned>(t::kTok2Base);
     const unsigned other = 128 + static_cast<unsigned>(t::kTok2Size);
-    const unsigned isNamed = 0u - static_cast<unsigned>(named < other - 128);
+    const unsigned isNamed = 0u - static_cast<unsigned>(named < static_cast<unsigned>(t::kTok2Size));
     const unsigned nonCharacter = ((named + 128) & isNamed) | (other & ~isNamed);
     const unsigned isCharacter = 0u - static_cast<unsigned>(u < 128);
     const unsigned i = (u & isCharacter) | (nonCharacter & ~isCharacter);

@@ -6,12 +6,12 @@ namespace php::parser {
 
 const comment::List& CommentsOfNode(Operand n) {
   if (n.brackets) return n.brackets->comments;
+  if (!n.node || !n.node->Comments()) return node::EmptyCommentList();
   // Whether a node holds a list (one built on a token without comments
   // holds none) is as good as random from one operand to the next: the
   // list is chosen with a mask, which the compiler does not turn into a
   // jump.
-  const comment::List* cell = &node::detail::absentComments.list;
-  if (n.node && n.node->Comments()) cell = n.node->Comments();
+  const comment::List* cell = n.node->Comments();
   const auto own = reinterpret_cast<std::uintptr_t>(cell);
   const auto empty = reinterpret_cast<std::uintptr_t>(&node::EmptyCommentList());
   const std::uintptr_t held = 0 - static_cast<std::uintptr_t>(*cell != nullptr);

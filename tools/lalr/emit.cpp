@@ -209,9 +209,12 @@ std::vector<Ref> ActionRefs(const Grammar& g, int rule) {
   return refs;
 }
 
+// The kind of member `member`, as the generated code names it.
+std::string KindOf(const std::string& member) { return "yySymType::KindOf(\"" + member + "\")"; }
+
 // Makes the slot `slot` hold member `member` (yySymType::Become).
 std::string BecomeCall(const std::string& slot, const std::string& member) {
-  return slot + ".Become(yySymType::KindOf(\"" + member + "\")); ";
+  return slot + ".Become(" + KindOf(member) + "); ";
 }
 
 }  // namespace
@@ -247,8 +250,8 @@ std::string TranslateAction(const Grammar& g, int rule, const std::string& slots
   std::string out;
   for (const auto& m : copied) out += "auto yy1_" + m + " = " + slots + "[0]." + m + "; ";
   for (const auto& m : moved) {
-    out += "decltype(auto) yy1_" + m + " = yySymType::Keep<yySymType::KindOf(\"" + m + "\"), yySymType::KindOf(\"" +
-           *written.begin() + "\")>(" + slots + "[0]." + m + "); ";
+    out += "decltype(auto) yy1_" + m + " = yySymType::Keep<" + KindOf(m) + ", " + KindOf(*written.begin()) + ">(" +
+           slots + "[0]." + m + "); ";
   }
   for (const auto& m : written) out += BecomeCall(slots + "[0]", m);
   size_t last = 0;
