@@ -74,7 +74,7 @@ void Lexer::flushSkipped(token::Token& out) {
   // The skipped text's lines are counted already. Of the skipped texts
   // (white space, line comments, opening tags, block comments) only a block
   // comment makes its token without the call's comments.
-  lineNumber_ -= countLineEnds(skipB_, skipE_, lim_ + 1);
+  lineNumber_ -= lineEndsIn(skipB_, skipE_);
   const bool blockComment = skipE_ - skipB_ >= 2 && skipB_[0] == '/' && skipB_[1] == '*';
   newToken(out, skipB_, skipE_, !blockComment);
 }

@@ -144,6 +144,9 @@ class Lexer final : public yyLexer {
   void attachComments(token::Token& out, bool withComments);
   void attachCollected(token::Token& out);
   void skipToken(const char* b, const char* e);
+  // The line ends of the source text [b, e); the source's bytes up to its
+  // terminating NUL may be read around it.
+  int64_t lineEndsIn(const char* b, const char* e) const;
   // Blank, tab, line feed or carriage return.
   static bool isSpace(char c);
   // Skips the white space from p on, counting its lines; returns its end.

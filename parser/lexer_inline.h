@@ -110,6 +110,10 @@ inline int64_t countLineEnds(const char* b, const char* e, const char* readable)
   return anyCr ? n + countLoneCarriageReturns(b, e) : n;
 }
 
+inline int64_t Lexer::lineEndsIn(const char* b, const char* e) const {
+  return countLineEnds(b, e, lim_ + 1);
+}
+
 // The first byte of the last character of the non-empty text [b, e).
 inline const char* lastCharOf(const char* b, const char* e) {
   return static_cast<unsigned char>(e[-1]) < 0x80 ? e - 1 : lastCharStart(b, e);
@@ -121,7 +125,7 @@ inline TokenSpan Lexer::handleNewLine(std::string_view text) {
   TokenSpan span;
   span.text = text;
   span.startLine = lineNumber_;
-  lineNumber_ += countLineEnds(b, e, lim_ + 1);
+  lineNumber_ += lineEndsIn(b, e);
   span.endLine = lineNumber_;
   span.startPos = b - base_ + 1;
   span.endPos = (text.empty() ? b - 1 : lastCharOf(b, e)) - base_ + 1;
@@ -163,7 +167,7 @@ inline void Lexer::newWord(token::Token& out, const char* b, const char* e) {
 inline void Lexer::skipToken(const char* b, const char* e) {
   skipB_ = b;
   skipE_ = e;
-  lineNumber_ += countLineEnds(b, e, lim_ + 1);
+  lineNumber_ += lineEndsIn(b, e);
 }
 
 inline bool Lexer::isSpace(char c) {
