@@ -62,11 +62,16 @@ class Arena final : public std::enable_shared_from_this<Arena> {
   // arena is dropped.
   template <class T, class... Args>
   T* New(Args&&... args) {
-    T* p = ::new (Allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
-    if constexpr (!std::is_trivially_destructible_v<T>) {
-      AddFinalizer(p, [](void* q) { static_cast<T*>(q)->~T(); });
+    if constexpr (std::is_trivially_destructible_v<T>) {
+      return ::new (Allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+    } else {
+      // The finalizer's record is taken first: should the arena fail to
+      // grow for it, no object is left that nothing destroys.
+      void* record = Allocate(sizeof(Finalizer), alignof(Finalizer));
+      T* p = ::new (Allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+      finalizers_ = ::new (record) Finalizer{[](void* q) { static_cast<T*>(q)->~T(); }, p, finalizers_};
+      return p;
     }
-    return p;
   }
 
   // A copy of `text` in the arena.
@@ -104,10 +109,6 @@ class Arena final : public std::enable_shared_from_this<Arena> {
   struct Block {
     Block* next;
   };
-  void AddFinalizer(void* object, void (*run)(void*)) {
-    finalizers_ = ::new (Allocate(sizeof(Finalizer), alignof(Finalizer)))
-        Finalizer{run, object, finalizers_};
-  }
   void* Grow(std::size_t bytes);
   // Copies n > 0 bytes. Most texts are names of a few bytes: those take two
   // overlapping moves of a fixed width instead of a call.

@@ -315,6 +315,9 @@ int yyParserImpl::Run(yyLexer& lexer, ParseContext& ctx, int& topOut) {
       topOut = top;
       if (act == 0) return 0;  // accept
       ctx.syntaxError = yyErrorMessage(state, tok, ctx.errorVerbose);
+      ctx.errorCode = char_;
+      ctx.errorLine = lval.token.StartLine;
+      ctx.errorPos = lval.token.StartPos;
       lexer.Error(ctx.syntaxError);
       // No rule shifts the error token, so the search for a state that
       // could recover empties the stack.

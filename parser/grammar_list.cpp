@@ -32,18 +32,23 @@ void* ListPool::Take(int cls, std::size_t bytes) {
     return f;
   }
   bytes = (bytes + kAlign - 1) & ~(kAlign - 1);
-  if (bytes > kBlockBytes / 4) {  // a large array: a block of its own
-    blocks_.push_back(::operator new(bytes));
-    return blocks_.back();
-  }
+  if (bytes > kBlockBytes / 4) return NewBlock(bytes);  // a large array: a block of its own
   if (static_cast<std::size_t>(end_ - next_) < bytes) {
-    blocks_.push_back(::operator new(kBlockBytes));
-    next_ = static_cast<char*>(blocks_.back());
+    next_ = static_cast<char*>(NewBlock(kBlockBytes));
     end_ = next_ + kBlockBytes;
   }
   void* p = next_;
   next_ += bytes;
   return p;
+}
+
+void* ListPool::NewBlock(std::size_t bytes) {
+  // The block's place in the list comes first: should the list fail to grow,
+  // no block is lost, and should the block fail, its null place frees
+  // nothing.
+  blocks_.push_back(nullptr);
+  blocks_.back() = ::operator new(bytes);
+  return blocks_.back();
 }
 
 GrammarList GrammarList::New() {

@@ -54,6 +54,8 @@ class ListPool {
   struct Free {
     Free* next;
   };
+  // A new block of `bytes`, freed with the pool.
+  void* NewBlock(std::size_t bytes);
   Free* free_[kClasses] = {};
   std::vector<void*> blocks_;
   char* next_ = nullptr;

@@ -60,7 +60,7 @@ Lexer::Lexer(Source src)
 }
 
 void Lexer::Error(const std::string& message) {
-  std::cerr << message << "\n";
+  if (writeMessages_) std::cerr << message << "\n";
   messages_.push_back(message);
 }
 
@@ -103,7 +103,23 @@ int Lexer::rawCharacter(yySymType& lval, const char* tok, int& len) {
   int32_t cp;
   len = decodeUtf8(tok, lim_, cp);
   flushSkipped(lval.token);
+  raw_ = tok;
+  rawLine_ = lineNumber_;
   return cp >= kFirstTokenCode && cp <= kLastTokenCode ? kMaskedCharacter : cp;
+}
+
+Lexer::Place Lexer::rawCharacterPlace() const {
+  // The call that returned the raw character left the cursor right after
+  // it, and every later call that returned a token or a character moved it
+  // on. (A call that returns the end of the input may leave it there too:
+  // callers tell that by its code.)
+  int32_t cp;
+  if (raw_ == nullptr || raw_ + decodeUtf8(raw_, lim_, cp) != cur_) return {-1, -1};
+  return {rawLine_, raw_ - base_ + 1};
+}
+
+Lexer::Place Lexer::endPlace() const {
+  return {1 + lineEndsIn(base_, lim_), lim_ - base_ + 1};
 }
 
 void Lexer::afterWatch(int code, const char* cur) {
@@ -376,16 +392,24 @@ std::unique_ptr<Lexer> newLexer(std::istream& src, std::string_view fName) {
     readError = "read error: the input stream is in a failed state";
   }
   try {
+    // What the buffer holds is taken in one sgetn, so that a read that
+    // fails later keeps it. When it holds nothing, one character is taken
+    // (sbumpc consumes, where sgetc only peeks), which has a buffer with a
+    // get area fill it. One that still shows nothing buffered has no get
+    // area (std::cin synchronised with C's stdio, an unbuffered buffer):
+    // sgetn reads on through it in bulk. Either way, every step consumes.
     char buf[1 << 16];
     while (readError.empty()) {
-      const std::streamsize avail = sb->in_avail();
-      if (avail > 0) {
-        const auto n = sb->sgetn(buf, std::min<std::streamsize>(avail, sizeof buf));
-        bytes.append(buf, static_cast<std::size_t>(n));
-      } else if (avail < 0 || std::char_traits<char>::eq_int_type(
-                                  sb->sgetc(), std::char_traits<char>::eof())) {
-        break;
+      std::streamsize avail = sb->in_avail();
+      if (avail < 0) break;
+      if (avail == 0) {
+        const auto c = sb->sbumpc();
+        if (std::char_traits<char>::eq_int_type(c, std::char_traits<char>::eof())) break;
+        bytes.push_back(std::char_traits<char>::to_char_type(c));
+        avail = sb->in_avail();
       }
+      const std::streamsize n = sb->sgetn(buf, avail > 0 ? std::min<std::streamsize>(avail, sizeof buf) : sizeof buf);
+      bytes.append(buf, static_cast<std::size_t>(n));
     }
   } catch (const std::exception& e) {
     readError = *e.what() != '\0' ? e.what() : "read error";

@@ -58,9 +58,12 @@ class Lexer final : public yyLexer {
   Lexer(const Lexer&) = delete;
   Lexer& operator=(const Lexer&) = delete;
 
-  // Writes `message` and a line feed to the standard error stream, and keeps
-  // it for takeMessages.
+  // Writes `message` and a line feed to the standard error stream (unless
+  // writing is turned off), and keeps it for takeMessages.
   void Error(const std::string& message) override;
+  // Whether Error writes to the standard error stream (it does by default);
+  // the messages are kept either way.
+  void writeMessages(bool on) { writeMessages_ = on; }
 
   // Every message written through Error so far, in order: the lexer's own
   // (a byte-order mark after the start, a read error) and those that the
@@ -98,6 +101,19 @@ class Lexer final : public yyLexer {
 
   // The line on which the next token starts, from 1.
   int64_t lineNumber() const { return lineNumber_; }
+
+  // A place in the source: a line and a byte position, both from 1.
+  struct Place {
+    int64_t line;
+    int64_t pos;
+  };
+  // Where the character that the last Lex call returned as a raw character
+  // (one that no rule takes) starts; {-1, -1} when that call returned
+  // anything else.
+  Place rawCharacterPlace() const;
+  // The end of the source: one past its last byte, on its last line (the
+  // line after its last line end).
+  Place endPlace() const;
 
   // Counts the line ends of `text`, which must be a view into this lexer's
   // source, and returns its span: lines from `lineNumber()` on (which it
@@ -188,6 +204,10 @@ class Lexer final : public yyLexer {
 
   Source src_;
   std::vector<std::string> messages_;
+  bool writeMessages_ = true;
+  // The last raw character returned (none: null), and its line.
+  const char* raw_ = nullptr;
+  int64_t rawLine_ = 0;
   std::string readErrorMessage_;
   const char* base_;  // first byte of the source
   const char* lim_;   // one past the last byte; *lim_ is a NUL

@@ -4,6 +4,7 @@
 // the settings that the driver reads. One context per parse, so that two
 // parses never share state.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "node/node.h"
@@ -28,6 +29,12 @@ struct ParseContext {
   // The message of the syntax error that the parse stopped at, as the
   // driver handed it to the lexer's Error; empty when there was none.
   std::string syntaxError;
+  // The unexpected lookahead's code (-1: the end of the input) and the
+  // first line and byte position of the token that the lexer stored with
+  // it (stale for the end and for a raw character, which store none).
+  int errorCode = 0;
+  int64_t errorLine = -1;
+  int64_t errorPos = -1;
 };
 
 // The start rule's action: the root becomes the statement list of the file

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
 #include <sstream>
 #include <streambuf>
+#include <thread>
 #include <vector>
 
 #include "node/stmt/stmt_list.h"
@@ -14,11 +19,15 @@
 namespace php::parser {
 namespace {
 
-// Parses `src`, returning the result and what went to the standard error
-// stream.
+// Parses `src` with ParseWithStatus, which must write nothing to the
+// standard error stream, then with Parse: returns the first's result and
+// what the second wrote there.
 std::pair<ParseResult, std::string> ParseCapturing(const std::string& src) {
   testing::internal::CaptureStderr();
   ParseResult r = ParseWithStatus(std::string_view(src), "test.php");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << src;
+  testing::internal::CaptureStderr();
+  Parse(std::string_view(src), "test.php");
   return {std::move(r), testing::internal::GetCapturedStderr()};
 }
 
@@ -48,6 +57,33 @@ TEST(Parse, SyntaxErrorMessages) {
     EXPECT_EQ(r.message, c.message) << c.src;
     EXPECT_EQ(err, std::string(c.message) + "\n") << c.src;  // written once
     ASSERT_NE(r.root, nullptr);
+  }
+}
+
+// A syntax error's line and byte position: the unexpected token's first
+// byte (a raw character's own, though a comment before it stored a token),
+// or one past the source's last byte at its end. Line ends count as the
+// lexer counts them.
+TEST(Parse, SyntaxErrorPlace) {
+  struct {
+    const char* src;
+    int64_t line, pos;
+  } cases[] = {
+      {"<?php )", 1, 7},
+      {"<?php\n$a = ;\n", 2, 12},
+      {"<?php\n$a = <<<E\nx\nE\n 1;", 5, 22},
+      {"<?php echo 1", 1, 13},
+      {"<?php\r\n\r\nfoo(\n", 4, 15},
+      {"<?php\rif (1) {\r", 3, 16},
+      {"<?php\n  \xE2\x82\xAC ;", 2, 9},
+      {"<?php /* c */\n\x01", 2, 15},
+      {"<?php echo 1;", -1, -1},
+  };
+  for (const auto& c : cases) {
+    const ParseResult r = ParseWithStatus(std::string_view(c.src), "test.php");
+    EXPECT_EQ(r.accepted, c.line < 0) << c.src;
+    EXPECT_EQ(r.errorLine, c.line) << c.src;
+    EXPECT_EQ(r.errorPos, c.pos) << c.src;
   }
 }
 
@@ -233,7 +269,7 @@ TEST(Parse, ReadFailures) {
     EXPECT_FALSE(r.accepted) << c.message;
     EXPECT_EQ(r.messages, std::vector<std::string>{c.message});
     EXPECT_EQ(r.message, c.message);
-    EXPECT_EQ(err, c.message + "\n");
+    EXPECT_EQ(err, "");  // the result holds it
     EXPECT_EQ(StatementCount(r.root), c.statements) << c.message;
   }
   // A syntax error before the end of what was read still leaves the read
@@ -246,6 +282,61 @@ TEST(Parse, ReadFailures) {
   EXPECT_FALSE(r.accepted);
   EXPECT_EQ(r.message, "syntax error: unexpected ')'");
   EXPECT_EQ(r.messages, (std::vector<std::string>{r.message, "f.php:1:14: disk on fire"}));
+}
+
+// A stream buffer without a get area: in_avail() is 0 while sgetc() peeks
+// the next character, and only uflow() (through sbumpc or sgetn) consumes.
+class UnbufferedBuf : public std::streambuf {
+ public:
+  explicit UnbufferedBuf(std::string text) : text_(std::move(text)) {}
+
+ protected:
+  int_type underflow() override { return at_ < text_.size() ? traits_type::to_int_type(text_[at_]) : traits_type::eof(); }
+  int_type uflow() override {
+    const int_type c = underflow();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) ++at_;
+    return c;
+  }
+
+ private:
+  std::string text_;
+  std::size_t at_ = 0;
+};
+
+// Streams whose buffers hold nothing between reads are read to their end:
+// an unbuffered stream buffer, and std::cin (synchronised with C's stdio,
+// as it is by default) over a pipe.
+TEST(Parse, ReadsStreamsWithoutABuffer) {
+  const std::string src = "<?php\necho $a, " + std::string(100000, '1') + ";\n";
+  UnbufferedBuf buf(src);
+  std::istream unbuffered(&buf);
+  ParseResult r = ParseWithStatus(unbuffered, "f.php");
+  EXPECT_TRUE(r.accepted) << r.message;
+  EXPECT_EQ(r.root->Position()->EndPos, static_cast<int64_t>(src.size()) - 1);
+
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const int savedStdin = dup(STDIN_FILENO);
+  ASSERT_GE(savedStdin, 0);
+  ASSERT_EQ(dup2(fds[0], STDIN_FILENO), STDIN_FILENO);
+  close(fds[0]);
+  // The writer fills the pipe while the parse reads it, and closes it.
+  std::thread writer([&] {
+    for (std::size_t done = 0; done < src.size();) {
+      const ssize_t n = write(fds[1], src.data() + done, src.size() - done);
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    close(fds[1]);
+  });
+  r = ParseWithStatus(std::cin, "stdin");
+  writer.join();
+  dup2(savedStdin, STDIN_FILENO);
+  close(savedStdin);
+  std::cin.clear();
+  clearerr(stdin);
+  EXPECT_TRUE(r.accepted) << r.message;
+  EXPECT_EQ(r.root->Position()->EndPos, static_cast<int64_t>(src.size()) - 1);
 }
 
 TEST(Parse, StreamAndTextFormsAgree) {

@@ -22,7 +22,17 @@ std::string TakePendingDoc(ParseContext& ctx) {
 
 namespace {
 
-ParseResult Run(std::unique_ptr<Lexer> lexer, std::size_t sourceBytes) {
+// Where the syntax error of `ctx` stands: the unexpected token's first line
+// and byte, the raw character's, or the end of the source.
+Lexer::Place ErrorPlace(const ParseContext& ctx, const Lexer& lexer) {
+  if (ctx.errorCode == -1) return lexer.endPlace();
+  if (const Lexer::Place raw = lexer.rawCharacterPlace(); raw.pos > 0) return raw;
+  return {ctx.errorLine, ctx.errorPos};
+}
+
+// `write`: whether the messages also go to the standard error stream as the
+// parse writes them.
+ParseResult Run(std::unique_ptr<Lexer> lexer, std::size_t sourceBytes, bool write) {
   // Each parse has its own root, settings and lexer: nothing carries over
   // from an earlier parse.
   ParseContext ctx;
@@ -31,25 +41,36 @@ ParseResult Run(std::unique_ptr<Lexer> lexer, std::size_t sourceBytes) {
   ctx.root = node::stmt::NewStmtList(node::MakeList({}));
   ctx.pendingDoc = &lexer->phpDocComment;
   ctx.sourceBytes = sourceBytes;
+  lexer->writeMessages(write);
   const int result = yyParse(*lexer, ctx);
   const std::string readError = lexer->reportReadError();
-  std::string message = std::move(ctx.syntaxError);
-  if (message.empty()) message = readError;
-  return {std::move(ctx.root), result == 0 && readError.empty(), std::move(message), lexer->takeMessages()};
+  ParseResult r;
+  r.accepted = result == 0 && readError.empty();
+  if (!ctx.syntaxError.empty()) {
+    const Lexer::Place at = ErrorPlace(ctx, *lexer);
+    r.errorLine = at.line;
+    r.errorPos = at.pos;
+  }
+  r.root = std::move(ctx.root);
+  r.message = ctx.syntaxError.empty() ? readError : std::move(ctx.syntaxError);
+  r.messages = lexer->takeMessages();
+  return r;
 }
 
 }  // namespace
 
 ParseResult ParseWithStatus(std::istream& src, std::string_view fName) {
-  return Run(newLexer(src, fName), 0);
+  return Run(newLexer(src, fName), 0, false);
 }
 
 ParseResult ParseWithStatus(std::string_view src, std::string_view fName) {
-  return Run(newLexer(src, fName), src.size());
+  return Run(newLexer(src, fName), src.size(), false);
 }
 
-node::NodePtr Parse(std::istream& src, std::string_view fName) { return ParseWithStatus(src, fName).root; }
+node::NodePtr Parse(std::istream& src, std::string_view fName) { return Run(newLexer(src, fName), 0, true).root; }
 
-node::NodePtr Parse(std::string_view src, std::string_view fName) { return ParseWithStatus(src, fName).root; }
+node::NodePtr Parse(std::string_view src, std::string_view fName) {
+  return Run(newLexer(src, fName), src.size(), true).root;
+}
 
 }  // namespace php::parser

@@ -1,5 +1,6 @@
 #pragma once
 // The library's entry point: PHP source text in, syntax tree out.
+#include <cstdint>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -14,12 +15,20 @@ namespace php::parser {
 // parse: its message goes to the standard error stream and the root is what
 // the grammar had built by then (the statements completed before the
 // unexpected token when it stands where a top-level statement could begin,
-// else an empty statement list).
+// else an empty statement list). The lexer's own messages (a byte-order mark
+// after the start, a read error) go there too, each followed by a line feed.
+//
+// The tree is a view of its own storage, which the root keeps alive: texts
+// (`Value`, `PhpDocComment`, comment texts), child fields, list fields and
+// comment lists read out of it are valid only while a handle of the tree
+// is held (see node/node.h). A parse that runs out of memory ends with
+// std::bad_alloc and leaks nothing.
 node::NodePtr Parse(std::istream& src, std::string_view fName);
 node::NodePtr Parse(std::string_view src, std::string_view fName);
 
-// The same parse, also telling whether the input was accepted and giving
-// the messages that were written. The input is accepted when the grammar
+// The same parse, also telling whether the input was accepted and where a
+// syntax error stands; it writes nothing to the standard error stream, its
+// result holds every message. The input is accepted when the grammar
 // accepted it and the source was read to its end: a read error makes the
 // parse fail even when what was read is a whole program. A byte-order mark
 // after the start is reported but does not make the parse fail.
@@ -29,10 +38,15 @@ struct ParseResult {
   // The message of what made the parse fail: the syntax error, else the
   // read error; empty when the input was accepted.
   std::string message;
-  // Every message that the parse wrote to the standard error stream, in the
-  // order written: the lexer's own (a byte-order mark after the start, a
-  // read error) and the syntax error.
+  // Every message of the parse, in order: the lexer's own (a byte-order mark
+  // after the start, a read error) and the syntax error.
   std::vector<std::string> messages;
+  // Where the syntax error stands: the line and the byte position (both
+  // from 1, as in a Position) of the unexpected token's first byte; for an
+  // unexpected end of input, the end of the source (one past its last byte,
+  // on its last line). -1 for both when there was no syntax error.
+  int64_t errorLine = -1;
+  int64_t errorPos = -1;
 };
 ParseResult ParseWithStatus(std::istream& src, std::string_view fName);
 ParseResult ParseWithStatus(std::string_view src, std::string_view fName);
