@@ -3,8 +3,6 @@
 // the sizes (Complexity()); every shape should come out linear (oN).
 #include <benchmark/benchmark.h>
 
-#include <iostream>
-#include <streambuf>
 #include <string>
 
 #include "parser/parser.h"
@@ -28,26 +26,15 @@ std::string ConcatChain(int64_t n) { return "<?php $a=$b" + Repeat(".$b", n) + "
 std::string InterpolatedParts(int64_t n) { return "<?php $a=\"" + Repeat("x$b ", n) + "\";"; }
 std::string CommentsBeforeOneToken(int64_t n) { return "<?php " + Repeat("/*c*/", n) + ";"; }
 
-// Swallows what the parse writes to the standard error stream (the
-// byte-order marks' messages), so that the terminal's speed is not measured.
-class Discard final : public std::streambuf {
- protected:
-  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
-
 template <class Shape>
 void BM_Growth(benchmark::State& state, Shape shape) {
   const std::string src = shape(state.range(0));
-  Discard discard;
-  std::streambuf* const stderrBuf = std::cerr.rdbuf(&discard);
   bool accepted = true;
   for (auto _ : state) {
     php::parser::ParseResult r = php::parser::ParseWithStatus(std::string_view(src), "growth.php");
     accepted = accepted && r.accepted;
     benchmark::DoNotOptimize(r.root);
   }
-  std::cerr.rdbuf(stderrBuf);
   if (!accepted) state.SkipWithError("the input was rejected");
   state.SetComplexityN(state.range(0));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * src.size()));

@@ -1,7 +1,10 @@
 #pragma once
 // A block comment of the PHP source, kept so that it can travel with the
 // token that follows it and, through the grammar, with the node built from
-// that token.
+// that token. Only block comments ("/* */" and doc comments "/** */") are
+// collected, never line comments ("//", "#"). A comment right before a "}"
+// or ")" or at the end of the input reaches no node: no node starts with
+// the token it travels with.
 #include <memory>
 #include <string>
 #include <vector>

@@ -3,7 +3,8 @@
 
 namespace php::comment {
 
-// An ordinary block or line comment.
+// An ordinary block comment, "/* ... */". (Line comments, "//" and "#", are
+// not collected.)
 class PlainComment final : public Comment {
  public:
   explicit PlainComment(std::string value) : value_(std::move(value)) {}

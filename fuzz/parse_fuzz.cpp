@@ -3,7 +3,8 @@
 // - accepted exactly when no syntax error was written: then `message` is
 //   empty, else it is the last of `messages`; every other message is a
 //   byte-order mark's (which does not fail a parse; the input is text, so no
-//   read can fail);
+//   read can fail); a syntax error's line and byte position lie inside the
+//   input or just past its end, and are -1 when it was accepted;
 // - every positioned node that holds source text holds bytes of its own
 //   span (from its first byte to the end of the character at its end
 //   position): numbers, magic constants, inline HTML, name parts,
@@ -48,8 +49,11 @@ using php::node::NodePtr;
 
 constexpr std::string_view kBomMessage = ": unicode (UTF-8) BOM in middle of file";
 
-void CheckMessages(const php::parser::ParseResult& r) {
+void CheckMessages(const php::parser::ParseResult& r, std::string_view src) {
   if (r.accepted != r.message.empty()) Fail("accepted, yet a syntax error was written, or the reverse");
+  // A syntax error stands inside the input or just past its end.
+  const bool placed = r.errorLine >= 1 && r.errorPos >= 1 && r.errorPos <= static_cast<int64_t>(src.size()) + 1;
+  if (r.accepted ? r.errorLine != -1 || r.errorPos != -1 : !placed) Fail("a syntax error's place is wrong");
   if (!r.accepted && (r.messages.empty() || r.messages.back() != r.message)) {
     Fail("the syntax error is not the last message");
   }
@@ -163,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view src(reinterpret_cast<const char*>(data), size);
   const php::parser::ParseResult r = php::parser::ParseWithStatus(src, "fuzz.php");
   if (r.root == nullptr) Fail("no root");
-  CheckMessages(r);
+  CheckMessages(r, src);
   TextChecker(src).Run(r.root);
   if (!php::testsupport::Diff(r.root, r.root).empty()) Fail("the tree differs from itself");
   BalanceChecker balance;

@@ -21,6 +21,14 @@ namespace php::node {
 
 // A source span. Lines count from 1; a position is 1 plus a byte offset; both
 // ends are inclusive. -1 marks what was taken from an absent node or list.
+//
+// StartPos is 1 plus the offset of the span's first byte. EndPos is 1 plus
+// the offset of the first byte of the span's last character, which may be
+// several bytes long in UTF-8: `$café` takes six bytes, and its EndPos is
+// its StartPos plus 4, the first byte of `é`. The span's last byte is that character's
+// last: with the source `src`, the span's text runs from src[StartPos - 1]
+// through the end of the UTF-8 sequence that starts at src[EndPos - 1]
+// (parser/lexer_source.h's decodeUtf8 gives that sequence's length).
 struct Position {
   int64_t StartLine = 0;
   int64_t EndLine = 0;
@@ -72,8 +80,17 @@ class Visitor;
 // everything that storage links to) alive.
 using NodePtr = std::shared_ptr<const Node>;
 
+// What a node's fields give is a view into its tree's storage, valid only
+// while some handle (NodePtr) of the tree is held: a child field (Child: `auto
+// c = n.Cond;` is a view, `NodePtr c = n.Cond;` a handle), a list field
+// (NodeList) and its elements, the text fields (`Value`, `PhpDocComment`,
+// a kept token's `Value`: copy them into a std::string to keep them longer)
+// and the comments cell (Comments()). A range-for over a list of a
+// temporary tree, `for (auto c : static_cast<const StmtList&>(*Parse(src,
+// f)).Stmts)`, reads freed memory: hold the root in a variable first.
+
 // A link from a node to a child in the storage that the tree shares: null
-// when absent. It converts to an owning handle.
+// when absent. A view (see above); it converts to an owning handle.
 class Child {
  public:
   Child() = default;
@@ -147,7 +164,8 @@ inline ListArg MakeList(std::vector<NodePtr> nodes) {
 }
 
 // A list field of a node: absent, or a present (possibly empty) array of
-// children in the tree's storage. Reads like a pointer to a vector.
+// children in the tree's storage; a view that keeps nothing alive (see
+// above). Reads like a pointer to a vector.
 class NodeList {
  public:
   NodeList() = default;
@@ -183,7 +201,8 @@ class NodeList {
 
 // The comments cell: null when comments were never set, else the comment
 // list the node took (which may itself be absent). Nodes that take one list
-// share one cell.
+// share one cell. The cell lives in the tree's storage; a copy of the list
+// it points to (a comment::List) keeps the comments alive on its own.
 using CommentsCell = const comment::List*;
 
 // The one present empty comment list that nodes built without comments
@@ -234,7 +253,7 @@ class Node {
   // A new map of the node's bool and string fields on every call, or no map
   // for a kind without such fields.
   virtual std::optional<AttributeMap> Attributes() const = 0;
-  // The comments cell: null until SetComments.
+  // The comments cell: null until SetComments. A view into the tree.
   const CommentsCell& Comments() const { return comments_; }
   // The position: null until SetPosition.
   PositionPtr Position() const {

@@ -41,17 +41,13 @@ int main(int argc, char** argv) {
     sources.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     bytes += sources.back().size();
   }
-  // The lexer reports each syntax error on the standard error stream; the
-  // training only counts them.
-  std::streambuf* const errors = std::cerr.rdbuf(nullptr);
+  // The training only counts the syntax errors.
   std::size_t rejected = 0;
   for (int round = 0; round < kRounds; ++round) {
     for (std::size_t i = 0; i < files.size(); ++i) {
       rejected += !php::parser::ParseWithStatus(std::string_view(sources[i]), files[i].string()).accepted;
     }
   }
-  std::cerr.rdbuf(errors);
-  std::cerr.clear();
   std::cout << "parsed " << files.size() << " files (" << bytes << " bytes) " << kRounds << " times; "
             << rejected / kRounds << " with a syntax error\n";
   return 0;
