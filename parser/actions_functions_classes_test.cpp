@@ -105,7 +105,7 @@ TEST(ClassActions, Declarations) {
           {"class A {}",
            "Class@1-1:7-16#-(PhpDocComment=\"\", ClassName=Identifier@1-1:13-13#-(Value=\"A\"), Modifiers=-, args=-, Extends=nil, Implements=-, Stmts=[])"},
           {"/*m*/ abstract final /*c*/ class A extends B implements I, \\J {}",
-           "Class@1-1:13-70#1(PhpDocComment=\"\", ClassName=Identifier@1-1:40-40#-(Value=\"A\"), Modifiers=[Identifier@1-1:13-20#1(Value=\"abstract\"), Identifier@1-1:22-26#-(Value=\"final\")], args=-, Extends=Name@1-1:50-50#-(Parts=[NamePart@1-1:50-50#-(Value=\"B\")]), Implements=[Name@1-1:63-63#-(Parts=[NamePart@1-1:63-63#-(Value=\"I\")]), FullyQualified@1-1:66-67#-(Parts=[NamePart@1-1:67-67#-(Value=\"J\")])], Stmts=[])"},
+           "Class@1-1:13-70#2(PhpDocComment=\"\", ClassName=Identifier@1-1:40-40#-(Value=\"A\"), Modifiers=[Identifier@1-1:13-20#1(Value=\"abstract\"), Identifier@1-1:22-26#-(Value=\"final\")], args=-, Extends=Name@1-1:50-50#-(Parts=[NamePart@1-1:50-50#-(Value=\"B\")]), Implements=[Name@1-1:63-63#-(Parts=[NamePart@1-1:63-63#-(Value=\"I\")]), FullyQualified@1-1:66-67#-(Parts=[NamePart@1-1:67-67#-(Value=\"J\")])], Stmts=[])"},
           {"FINAL final class A {}",
            "Class@1-1:7-28#-(PhpDocComment=\"\", ClassName=Identifier@1-1:25-25#-(Value=\"A\"), Modifiers=[Identifier@1-1:7-11#-(Value=\"FINAL\"), Identifier@1-1:13-17#-(Value=\"final\")], args=-, Extends=nil, Implements=-, Stmts=[])"},
           {"/*i*/ interface I {} interface I extends A, B {}",
@@ -160,6 +160,123 @@ TEST(MemberActions, PropertiesConstantsAndMethods) {
            "ClassMethod@1-1:16-64#-(ReturnsRef=false, PhpDocComment=\"\", MethodName=Identifier@1-1:54-54#-(Value=\"f\"), Modifiers=[Identifier@1-1:16-21#-(Value=\"public\"), Identifier@1-1:23-29#-(Value=\"private\"), Identifier@1-1:31-36#-(Value=\"static\"), Identifier@1-1:38-43#-(Value=\"static\")], Params=-, ReturnType=nil, Stmts=[Expression@1-1:60-62#0(Expr=Variable@1-1:60-61#-(VarName=Identifier@1-1:60-61#-(Value=\"$a\")))])"},
       },
       MembersOf);
+}
+
+// The texts of the comments that node `n` holds, in order, separated by
+// spaces: "-" for an absent list, "nil" when its comments were never set.
+std::string CommentTexts(const node::Node& n) {
+  const node::CommentsCell& cell = n.Comments();
+  if (!cell) return "nil";
+  if (!*cell) return "-";
+  std::string out;
+  for (const auto& c : **cell) out += (out.empty() ? "" : " ") + c->String();
+  return out;
+}
+
+struct ModifierCase {
+  const char* code;
+  const char* tree;      // compact form of the declaration
+  const char* comments;  // the declaration's own comments
+};
+
+// Checks the first statement of each snippet (or, with `member`, the first
+// member of a class with each snippet as its body).
+void ExpectDeclarations(const std::vector<ModifierCase>& cases, bool member) {
+  for (const ModifierCase& c : cases) {
+    node::NodePtr root = Root(member ? "<?php class A {" + std::string(c.code) + "}"
+                                     : "<?php " + std::string(c.code));
+    const node::NodeList& stmts = Statements(root);
+    ASSERT_FALSE(stmts.empty()) << c.code;
+    node::NodePtr decl = stmts.at(0);
+    if (member) {
+      const node::NodeList& members = static_cast<const node::stmt::Class&>(*decl).Stmts;
+      ASSERT_FALSE(members.empty()) << c.code;
+      decl = members.at(0);
+    }
+    EXPECT_EQ(Sexp(decl), c.tree) << c.code;
+    EXPECT_EQ(CommentTexts(*decl), c.comments) << c.code;
+  }
+}
+
+// A declaration with modifiers takes, in source order, the comments written
+// before each modifier and then those written before its keyword, as a
+// value in brackets takes those of its '(' before its own; each modifier's
+// Identifier keeps its own. A property has no keyword: the comments before
+// its variable stay with the property item. Without comments anywhere the
+// lists stay absent ("#-"), and a declaration without modifiers takes its
+// keyword's comments as before.
+TEST(DeclarationActions, ModifiersGiveTheirCommentsToTheDeclaration) {
+  ExpectDeclarations(
+      {
+          {"/** d */ abstract class A {}",
+           "Class@1-1:16-34#1(PhpDocComment=\"/** d */\", ClassName=Identifier@1-1:31-31#-(Value=\"A\"), Modifiers=[Identifier@1-1:16-23#1(Value=\"abstract\")], args=-, Extends=nil, Implements=-, Stmts=[])",
+           "/** d */"},
+          {"/*x*/ final /*y*/ class B {}",
+           "Class@1-1:13-34#2(PhpDocComment=\"\", ClassName=Identifier@1-1:31-31#-(Value=\"B\"), Modifiers=[Identifier@1-1:13-17#1(Value=\"final\")], args=-, Extends=nil, Implements=-, Stmts=[])",
+           "/*x*/ /*y*/"},
+          {"/*a*/ abstract /*b*/ final /*c*/ class C {}",
+           "Class@1-1:13-49#3(PhpDocComment=\"\", ClassName=Identifier@1-1:46-46#-(Value=\"C\"), Modifiers=[Identifier@1-1:13-20#1(Value=\"abstract\"), Identifier@1-1:28-32#1(Value=\"final\")], args=-, Extends=nil, Implements=-, Stmts=[])",
+           "/*a*/ /*b*/ /*c*/"},
+          {"abstract /*k*/ class D {}",
+           "Class@1-1:7-31#1(PhpDocComment=\"\", ClassName=Identifier@1-1:28-28#-(Value=\"D\"), Modifiers=[Identifier@1-1:7-14#-(Value=\"abstract\")], args=-, Extends=nil, Implements=-, Stmts=[])",
+           "/*k*/"},
+          {"abstract final class E {}",
+           "Class@1-1:7-31#-(PhpDocComment=\"\", ClassName=Identifier@1-1:28-28#-(Value=\"E\"), Modifiers=[Identifier@1-1:7-14#-(Value=\"abstract\"), Identifier@1-1:16-20#-(Value=\"final\")], args=-, Extends=nil, Implements=-, Stmts=[])",
+           "-"},
+          {"/*c*/ class F {}",
+           "Class@1-1:13-22#1(PhpDocComment=\"\", ClassName=Identifier@1-1:19-19#-(Value=\"F\"), Modifiers=-, args=-, Extends=nil, Implements=-, Stmts=[])",
+           "/*c*/"},
+      },
+      false);
+  ExpectDeclarations(
+      {
+          {"/*m*/ public /*n*/ function f() {}",
+           "ClassMethod@1-1:22-49#2(ReturnsRef=false, PhpDocComment=\"\", MethodName=Identifier@1-1:44-44#-(Value=\"f\"), Modifiers=[Identifier@1-1:22-27#1(Value=\"public\")], Params=-, ReturnType=nil, Stmts=[])",
+           "/*m*/ /*n*/"},
+          {"/*a*/ public /*b*/ static /*c*/ function f() {}",
+           "ClassMethod@1-1:22-62#3(ReturnsRef=false, PhpDocComment=\"\", MethodName=Identifier@1-1:57-57#-(Value=\"f\"), Modifiers=[Identifier@1-1:22-27#1(Value=\"public\"), Identifier@1-1:35-40#1(Value=\"static\")], Params=-, ReturnType=nil, Stmts=[])",
+           "/*a*/ /*b*/ /*c*/"},
+          {"public /*b*/ static function f();",
+           "ClassMethod@1-1:16-48#1(ReturnsRef=false, PhpDocComment=\"\", MethodName=Identifier@1-1:45-45#-(Value=\"f\"), Modifiers=[Identifier@1-1:16-21#-(Value=\"public\"), Identifier@1-1:29-34#1(Value=\"static\")], Params=-, ReturnType=nil, Stmts=-)",
+           "/*b*/"},
+          {"public static function f();",
+           "ClassMethod@1-1:16-42#-(ReturnsRef=false, PhpDocComment=\"\", MethodName=Identifier@1-1:39-39#-(Value=\"f\"), Modifiers=[Identifier@1-1:16-21#-(Value=\"public\"), Identifier@1-1:23-28#-(Value=\"static\")], Params=-, ReturnType=nil, Stmts=-)",
+           "-"},
+          {"/*f*/ function f();",
+           "ClassMethod@1-1:22-34#1(ReturnsRef=false, PhpDocComment=\"\", MethodName=Identifier@1-1:31-31#-(Value=\"f\"), Modifiers=-, Params=-, ReturnType=nil, Stmts=-)",
+           "/*f*/"},
+          {"/*p*/ private /*q*/ const A = 1;",
+           "ClassConstList@1-1:22-47#2(Modifiers=[Identifier@1-1:22-28#1(Value=\"private\")], Consts=[Constant@1-1:42-46#-(PhpDocComment=\"\", ConstantName=Identifier@1-1:42-42#-(Value=\"A\"), Expr=Lnumber@1-1:46-46#-(Value=\"1\"))])",
+           "/*p*/ /*q*/"},
+          {"private /*q*/ const A = 1;",
+           "ClassConstList@1-1:16-41#1(Modifiers=[Identifier@1-1:16-22#-(Value=\"private\")], Consts=[Constant@1-1:36-40#-(PhpDocComment=\"\", ConstantName=Identifier@1-1:36-36#-(Value=\"A\"), Expr=Lnumber@1-1:40-40#-(Value=\"1\"))])",
+           "/*q*/"},
+          {"private const A = 1;",
+           "ClassConstList@1-1:16-35#-(Modifiers=[Identifier@1-1:16-22#-(Value=\"private\")], Consts=[Constant@1-1:30-34#-(PhpDocComment=\"\", ConstantName=Identifier@1-1:30-30#-(Value=\"A\"), Expr=Lnumber@1-1:34-34#-(Value=\"1\"))])",
+           "-"},
+          {"public /*a*/ $x;",
+           "PropertyList@1-1:16-31#-(Modifiers=[Identifier@1-1:16-21#-(Value=\"public\")], Properties=[Property@1-1:29-30#1(PhpDocComment=\"\", Variable=Variable@1-1:29-30#1(VarName=Identifier@1-1:29-30#1(Value=\"$x\")), Expr=nil)])",
+           "-"},
+          {"/*p*/ public /*s*/ static /*v*/ $x;",
+           "PropertyList@1-1:22-50#2(Modifiers=[Identifier@1-1:22-27#1(Value=\"public\"), Identifier@1-1:35-40#1(Value=\"static\")], Properties=[Property@1-1:48-49#1(PhpDocComment=\"\", Variable=Variable@1-1:48-49#1(VarName=Identifier@1-1:48-49#1(Value=\"$x\")), Expr=nil)])",
+           "/*p*/ /*s*/"},
+          {"/*v*/ var /*w*/ $x;",
+           "PropertyList@1-1:22-34#1(Modifiers=[Identifier@1-1:22-24#1(Value=\"var\")], Properties=[Property@1-1:32-33#1(PhpDocComment=\"\", Variable=Variable@1-1:32-33#1(VarName=Identifier@1-1:32-33#1(Value=\"$x\")), Expr=nil)])",
+           "/*v*/"},
+      },
+      true);
+}
+
+// When only one of the tokens before the keyword holds comments, the
+// declaration shares that token's list rather than a copy of it.
+TEST(DeclarationActions, OneModifiersCommentsAreShared) {
+  node::NodePtr root = Root("<?php /** d */ abstract class A {}");
+  const auto& cls = static_cast<const node::stmt::Class&>(*Statements(root).at(0));
+  const node::NodeList& modifiers = cls.Modifiers;
+  ASSERT_EQ(modifiers.size(), 1u);
+  ASSERT_TRUE(cls.Comments() && *cls.Comments());
+  ASSERT_TRUE(modifiers[0]->Comments() && *modifiers[0]->Comments());
+  EXPECT_EQ(*cls.Comments(), *modifiers[0]->Comments());
 }
 
 TEST(MemberActions, TraitUses) {

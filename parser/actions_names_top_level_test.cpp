@@ -80,21 +80,22 @@ TEST(TopLevelActions, UseDeclarations) {
        "\"FUNCTION\"), Uses=[Use@1-1:38-40#1(UseType=nil, Use=Name@1-1:38-40#1(Parts=[NamePart@1-1:"
        "38-38#1(Value=\"f\"), NamePart@1-1:40-40#1(Value=\"g\")]), Alias=nil)])])"},
       // A group after a use type: the group carries the type, takes the
-      // comments of `use` and spans from it to ';'; a trailing comma is
-      // accepted.
+      // comments of `use` and of the type keyword and spans from `use` to
+      // ';'; a trailing comma is accepted.
       {"<?php use /*t*/ const /*p*/ A\\{B, C as D,};",
-       "StmtList@1-1:7-43(Stmts=[GroupUse@1-1:7-43#-(UseType=Identifier@1-1:17-21#1(Value=\"cons"
+       "StmtList@1-1:7-43(Stmts=[GroupUse@1-1:7-43#1(UseType=Identifier@1-1:17-21#1(Value=\"cons"
        "t\"), pRefix=Name@1-1:29-29#1(Parts=[NamePart@1-1:29-29#1(Value=\"A\")]), UseList=[Use@1"
        "-1:32-32#-(UseType=nil, Use=Name@1-1:32-32#-(Parts=[NamePart@1-1:32-32#-(Value=\"B\")]),"
        " Alias=nil), Use@1-1:35-40#-(UseType=nil, Use=Name@1-1:35-35#-(Parts=[NamePart@1-1:35-35"
        "#-(Value=\"C\")]), Alias=Identifier@1-1:40-40#-(Value=\"D\"))])])"},
-      // A group without a type, with a leading separator: each clause
-      // carries its own type, or none.
+      // A group without a type, with a leading separator, which gives the
+      // group its comments: each clause carries its own type, or none, and
+      // a typed clause starts at its type.
       {"<?php use /*u*/ \\A\\{function b, const C, D};",
-       "StmtList@1-1:7-44(Stmts=[GroupUse@1-1:7-44#-(UseType=nil, pRefix=Name@1-1:18-18#-(Parts="
-       "[NamePart@1-1:18-18#-(Value=\"A\")]), UseList=[Use@1-1:30-30#-(UseType=Identifier@1-1:21"
+       "StmtList@1-1:7-44(Stmts=[GroupUse@1-1:7-44#1(UseType=nil, pRefix=Name@1-1:18-18#-(Parts="
+       "[NamePart@1-1:18-18#-(Value=\"A\")]), UseList=[Use@1-1:21-30#-(UseType=Identifier@1-1:21"
        "-28#-(Value=\"function\"), Use=Name@1-1:30-30#-(Parts=[NamePart@1-1:30-30#-(Value=\"b\")"
-       "]), Alias=nil), Use@1-1:39-39#-(UseType=Identifier@1-1:33-37#-(Value=\"const\"), Use=Nam"
+       "]), Alias=nil), Use@1-1:33-39#-(UseType=Identifier@1-1:33-37#-(Value=\"const\"), Use=Nam"
        "e@1-1:39-39#-(Parts=[NamePart@1-1:39-39#-(Value=\"C\")]), Alias=nil), Use@1-1:42-42#-(Us"
        "eType=nil, Use=Name@1-1:42-42#-(Parts=[NamePart@1-1:42-42#-(Value=\"D\")]), Alias=nil)])"
        "])"},
@@ -119,6 +120,120 @@ TEST(TopLevelActions, UseDeclarations) {
 
   // A clause written with a leading separator is built exactly as without it.
   EXPECT_EQ(TreeOf("<?php use \\A\\B, \\C as D;"), TreeOf("<?php use  A\\B,  C as D;"));
+}
+
+// The texts of the comments that node `n` holds, in order, separated by
+// spaces: "-" for an absent list, "nil" when its comments were never set.
+std::string CommentTexts(const node::Node& n) {
+  const node::CommentsCell& cell = n.Comments();
+  if (!cell) return "nil";
+  if (!*cell) return "-";
+  std::string out;
+  for (const auto& c : **cell) out += (out.empty() ? "" : " ") + c->String();
+  return out;
+}
+
+// The group use that is the first statement of `root`.
+const GroupUse& FirstGroupUse(const NodePtr& root) {
+  return dynamic_cast<const GroupUse&>(*static_cast<const StmtList&>(*root).Stmts.at(0));
+}
+
+// A group use takes, in source order, the comments of `use`, of its use type
+// and of its leading separator (which builds no node, as the '(' of a value
+// in brackets does not); the type's Identifier and the prefix keep their own.
+TEST(TopLevelActions, GroupUseComments) {
+  struct GroupCase {
+    const char* src;
+    const char* tree;
+    const char* comments;  // the GroupUse's own
+  };
+  const GroupCase cases[] = {
+      {"<?php use /*s*/ \\D\\{E};",
+       "StmtList@1-1:7-23(Stmts=[GroupUse@1-1:7-23#1(UseType=nil, pRefix=Name@1-1:18-18#-(Parts=["
+       "NamePart@1-1:18-18#-(Value=\"D\")]), UseList=[Use@1-1:21-21#-(UseType=nil, Use=Name@1-1:"
+       "21-21#-(Parts=[NamePart@1-1:21-21#-(Value=\"E\")]), Alias=nil)])])",
+       "/*s*/"},
+      {"<?php use const /*s*/\\B\\{C};",
+       "StmtList@1-1:7-28(Stmts=[GroupUse@1-1:7-28#1(UseType=Identifier@1-1:11-15#-(Value=\"const"
+       "\"), pRefix=Name@1-1:23-23#-(Parts=[NamePart@1-1:23-23#-(Value=\"B\")]), UseList=[Use@1-1:"
+       "26-26#-(UseType=nil, Use=Name@1-1:26-26#-(Parts=[NamePart@1-1:26-26#-(Value=\"C\")]), Alias"
+       "=nil)])])",
+       "/*s*/"},
+      {"<?php /*u*/ use /*t*/ function /*s*/ \\A\\{b};",
+       "StmtList@1-1:13-44(Stmts=[GroupUse@1-1:13-44#3(UseType=Identifier@1-1:23-30#1(Value=\"func"
+       "tion\"), pRefix=Name@1-1:39-39#-(Parts=[NamePart@1-1:39-39#-(Value=\"A\")]), UseList=[Use@1"
+       "-1:42-42#-(UseType=nil, Use=Name@1-1:42-42#-(Parts=[NamePart@1-1:42-42#-(Value=\"b\")]), Al"
+       "ias=nil)])])",
+       "/*u*/ /*t*/ /*s*/"},
+      {"<?php /*u*/ use /*s*/ \\A\\{function b};",
+       "StmtList@1-1:13-38(Stmts=[GroupUse@1-1:13-38#2(UseType=nil, pRefix=Name@1-1:24-24#-(Parts=["
+       "NamePart@1-1:24-24#-(Value=\"A\")]), UseList=[Use@1-1:27-36#-(UseType=Identifier@1-1:27-34"
+       "#-(Value=\"function\"), Use=Name@1-1:36-36#-(Parts=[NamePart@1-1:36-36#-(Value=\"b\")]), Al"
+       "ias=nil)])])",
+       "/*u*/ /*s*/"},
+      // Without comments the list stays absent; those before a prefix
+      // written without a separator stay with the prefix.
+      {"<?php use \\A\\{B};",
+       "StmtList@1-1:7-17(Stmts=[GroupUse@1-1:7-17#-(UseType=nil, pRefix=Name@1-1:12-12#-(Parts=["
+       "NamePart@1-1:12-12#-(Value=\"A\")]), UseList=[Use@1-1:15-15#-(UseType=nil, Use=Name@1-1:"
+       "15-15#-(Parts=[NamePart@1-1:15-15#-(Value=\"B\")]), Alias=nil)])])",
+       "-"},
+      {"<?php use /*n*/ A\\{B};",
+       "StmtList@1-1:7-22(Stmts=[GroupUse@1-1:7-22#-(UseType=nil, pRefix=Name@1-1:17-17#1(Parts=["
+       "NamePart@1-1:17-17#1(Value=\"A\")]), UseList=[Use@1-1:20-20#-(UseType=nil, Use=Name@1-1:"
+       "20-20#-(Parts=[NamePart@1-1:20-20#-(Value=\"B\")]), Alias=nil)])])",
+       "-"},
+  };
+  for (const GroupCase& c : cases) {
+    ParseResult r = ParseWithStatus(std::string_view(c.src), "test.php");
+    ASSERT_TRUE(r.accepted) << c.src << ": " << r.message;
+    EXPECT_EQ(testsupport::Sexp(r.root), c.tree) << c.src;
+    EXPECT_EQ(CommentTexts(FirstGroupUse(r.root)), c.comments) << c.src;
+  }
+}
+
+// A clause of a mixed group written with its own use type spans from the
+// type keyword to the end of its name or alias, so that its UseType lies
+// inside it, and takes the type keyword's comments (those before its name
+// stay with the name); an untyped clause starts at its name as before.
+TEST(TopLevelActions, TypedClausesOfAMixedGroup) {
+  struct ClauseCase {
+    const char* src;
+    const char* clauses;   // compact forms of the group's clauses
+    const char* comments;  // each clause's own, separated by " | "
+  };
+  const ClauseCase cases[] = {
+      {"<?php use A\\{function b, const C};",
+       "Use@1-1:14-23#-(UseType=Identifier@1-1:14-21#-(Value=\"function\"), Use=Name@1-1:23-23#-(P"
+       "arts=[NamePart@1-1:23-23#-(Value=\"b\")]), Alias=nil) Use@1-1:26-32#-(UseType=Identifier@1-"
+       "1:26-30#-(Value=\"const\"), Use=Name@1-1:32-32#-(Parts=[NamePart@1-1:32-32#-(Value=\"C\")]),"
+       " Alias=nil)",
+       "- | -"},
+      {"<?php use A\\{/*t*/ function /*n*/ b\\c as d, /*k*/ const C, /*e*/ E};",
+       "Use@1-1:20-42#1(UseType=Identifier@1-1:20-27#1(Value=\"function\"), Use=Name@1-1:35-37#1(P"
+       "arts=[NamePart@1-1:35-35#1(Value=\"b\"), NamePart@1-1:37-37#1(Value=\"c\")]), Alias=Identifi"
+       "er@1-1:42-42#-(Value=\"d\")) Use@1-1:51-57#1(UseType=Identifier@1-1:51-55#1(Value=\"const\")"
+       ", Use=Name@1-1:57-57#-(Parts=[NamePart@1-1:57-57#-(Value=\"C\")]), Alias=nil) Use@1-1:66-66"
+       "#1(UseType=nil, Use=Name@1-1:66-66#1(Parts=[NamePart@1-1:66-66#1(Value=\"E\")]), Alias=nil)",
+       "/*t*/ | /*k*/ | /*e*/"},
+  };
+  for (const ClauseCase& c : cases) {
+    ParseResult r = ParseWithStatus(std::string_view(c.src), "test.php");
+    ASSERT_TRUE(r.accepted) << c.src << ": " << r.message;
+    std::string clauses, comments;
+    for (const auto& clause : FirstGroupUse(r.root).UseList) {
+      clauses += (clauses.empty() ? "" : " ") + testsupport::Sexp(clause);
+      comments += (comments.empty() ? "" : " | ") + CommentTexts(*clause);
+      const auto& use = dynamic_cast<const Use&>(*clause);
+      if (!use.UseType) continue;
+      const node::PositionPtr outer = use.Position(), inner = use.UseType->Position();
+      ASSERT_TRUE(outer && inner) << c.src;
+      EXPECT_LE(outer->StartPos, inner->StartPos) << c.src;
+      EXPECT_GE(outer->EndPos, inner->EndPos) << c.src;
+    }
+    EXPECT_EQ(clauses, c.clauses) << c.src;
+    EXPECT_EQ(comments, c.comments) << c.src;
+  }
 }
 
 // A use type goes on a group or a clause only: any other node is refused.

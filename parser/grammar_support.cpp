@@ -1,6 +1,8 @@
 #include "parser/grammar_support.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace php::parser {
 
@@ -20,8 +22,49 @@ const comment::List& CommentsOfNode(Operand n) {
 
 comment::List JoinComments(const comment::List& first, const comment::List& then) {
   if (!first || first->empty()) return then;
-  std::vector<comment::CommentPtr> joined(*first);
+  if (!then || then->empty()) return first;
+  std::vector<comment::CommentPtr> joined;
+  joined.reserve(first->size() + then->size());
+  joined.insert(joined.end(), first->begin(), first->end());
   joined.insert(joined.end(), then->begin(), then->end());
+  return comment::MakeList(std::move(joined));
+}
+
+namespace {
+
+// The comment list that node `n` holds when it holds at least one comment,
+// else null.
+const comment::List* NonEmptyComments(const NodePtr& n) {
+  if (!n) return nullptr;
+  const node::CommentsCell& cell = n->Comments();
+  if (!cell || !*cell || (*cell)->empty()) return nullptr;
+  return cell;
+}
+
+}  // namespace
+
+comment::List ModifierComments(const GrammarList& modifiers, const comment::List& then) {
+  // The common cases, no modifier or a single one with comments, share a
+  // list; only several modifiers with comments build a new one.
+  const comment::List* only = nullptr;
+  std::size_t holding = 0, total = 0;
+  for (const NodePtr& m : modifiers) {
+    if (const comment::List* c = NonEmptyComments(m)) {
+      only = c;
+      ++holding;
+      total += (*c)->size();
+    }
+  }
+  if (holding == 0) return then;
+  if (holding == 1) return JoinComments(*only, then);
+  std::vector<comment::CommentPtr> joined;
+  joined.reserve(total + (then ? then->size() : 0));
+  for (const NodePtr& m : modifiers) {
+    if (const comment::List* c = NonEmptyComments(m)) {
+      joined.insert(joined.end(), (*c)->begin(), (*c)->end());
+    }
+  }
+  if (then) joined.insert(joined.end(), then->begin(), then->end());
   return comment::MakeList(std::move(joined));
 }
 

@@ -191,9 +191,27 @@ namespace binary_op = php::node::expr::binary_op;
 // value written in brackets, the opening bracket's comments come first.
 const comment::List& CommentsOfNode(Operand n);
 
-// The comments of `first` followed by `then` (a present list), shared
-// rather than copied when `first` holds none.
+// The comments of `first` followed by those of `then` (either list may be
+// absent), shared rather than copied when one of the two holds none: `then`
+// itself when `first` holds none, else `first` when `then` holds none.
 comment::List JoinComments(const comment::List& first, const comment::List& then);
+
+// The comment list that node `n` holds as it took it: absent when `n` is
+// absent, when its comments were never set or when it took an absent list
+// (where CommentsOfNode reports the empty list).
+inline comment::List HeldComments(const NodePtr& n) {
+  if (!n || !n->Comments()) return nullptr;
+  return *n->Comments();
+}
+
+// The comments of a declaration that starts with `modifiers` (an absent or
+// present list of Identifiers, each holding the comments of its token):
+// those written before each modifier, in source order, followed by `then`
+// (the comments of the keyword after the modifiers, or absent). The list is
+// shared rather than copied when at most one of them holds comments, so
+// that a declaration without comments allocates nothing; it is `then` when
+// no modifier holds any.
+comment::List ModifierComments(const GrammarList& modifiers, const comment::List& then);
 
 // `value` as written between the brackets `open` and `close`, which build
 // no node: the value keeps its node, and a node built on it spans the

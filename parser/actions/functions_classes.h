@@ -42,15 +42,24 @@ inline NodePtr ClosureExpr(const token::Token& first, bool isStatic,
                     first, close);
 }
 
-// A named class declaration. It takes the comments of the `class` keyword and
-// spans from its first modifier (from `class` when `modifiers` is absent) to
-// the closing '}'.
+// The comments of a declaration that may start with modifiers, before its
+// keyword `t`: those written before each modifier, in source order, then
+// those before `t` (only those of `t` when `modifiers` is absent). Each
+// modifier's Identifier keeps its own comments as well.
+inline comment::List MemberComments(const GrammarList& modifiers, const token::Token& t) {
+  return ModifierComments(modifiers, t.Comments());
+}
+
+// A named class declaration. It takes the comments of its modifiers and of
+// the `class` keyword (MemberComments) and spans from its first modifier
+// (from `class` when `modifiers` is absent) to the closing '}'.
 inline NodePtr ClassDecl(const GrammarList& modifiers, const token::Token& classToken,
                          const token::Token& name, NodePtr extends, GrammarList implements,
                          std::string doc, GrammarList stmts, const token::Token& close) {
   return Finish(NewClass(IdentifierOf(name), modifiers, nullptr, std::move(extends),
                          std::move(implements), std::move(stmts), std::move(doc)),
-                classToken.Comments(), NewOptionalListTokensPosition(modifiers, classToken, close));
+                MemberComments(modifiers, classToken),
+                NewOptionalListTokensPosition(modifiers, classToken, close));
 }
 
 // "new Class(args)": spans from `new` to the ')' of the arguments, or to the
@@ -61,15 +70,9 @@ inline NodePtr Instantiation(const token::Token& newToken, NodePtr cls,
   return SpanTokens(NewNew(cls, args->nodes), newToken, args->endToken);
 }
 
-// The comments of a class member: those of its first modifier, or of its
-// keyword `t` when it has none.
-inline comment::List MemberComments(const GrammarList& modifiers, const token::Token& t) {
-  return modifiers ? ListGetFirstNodeComments(modifiers) : t.Comments();
-}
-
-// A method. It takes the comments of its first modifier, or of `function`
-// when it has none, and starts there; it ends at the ';' or the '}' of its
-// body.
+// A method. It takes the comments of its modifiers and of `function`
+// (MemberComments) and starts at its first modifier, or at `function` when
+// it has none; it ends at the ';' or the '}' of its body.
 inline NodePtr MethodDecl(const GrammarList& modifiers, const token::Token& functionToken,
                           const BoolWithToken& returnsRef, const token::Token& name,
                           std::string doc, GrammarList params, NodePtr returnType,

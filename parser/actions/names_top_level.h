@@ -45,4 +45,34 @@ inline NodePtr WithUseType(const NodePtr& n, NodePtr type) {
   throw std::logic_error("WithUseType: the node is neither a GroupUse nor a Use");
 }
 
+// A group "\Prefix\{...}" written with a leading separator, as the group
+// rules build it: it holds the separator's comments, which the declaration
+// over it (GroupUseDecl) places after those of `use`.
+inline NodePtr RootedGroupUse(const token::Token& separator, const GrammarList& prefix,
+                              GrammarList clauses) {
+  return WithComments(NewGroupUse(nullptr, NameOverParts(prefix), std::move(clauses)),
+                      separator.Comments());
+}
+
+// The declaration "use [type] group;" over the group `group` that a group
+// rule built, with its use type `type` (null when none). It spans from `use`
+// to ';' and takes, in source order, the comments of `use`, those of the
+// type keyword (which the type's Identifier keeps as well) and those of the
+// group's leading separator (which the group holds; none without one).
+inline NodePtr GroupUseDecl(const token::Token& use, const NodePtr& type, NodePtr group,
+                            const token::Token& semi) {
+  comment::List comments = JoinComments(use.Comments(),
+                                        JoinComments(HeldComments(type), HeldComments(group)));
+  if (type) group = WithUseType(group, type);
+  return Finish(std::move(group), comments, NewTokensPosition(use, semi));
+}
+
+// A clause of a mixed group written with its own use type "function b" or
+// "const C as D": it spans from the type keyword to the end of its name or
+// alias and takes the type keyword's comments, which the type's Identifier
+// keeps as well (those before the name stay with the name).
+inline NodePtr TypedUseClause(const NodePtr& type, const NodePtr& clause) {
+  return Finish(WithUseType(clause, type), HeldComments(type), NewNodesPosition(type, clause));
+}
+
 }  // namespace php::parser

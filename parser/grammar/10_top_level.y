@@ -27,8 +27,8 @@ top_level_stmt
     | T_NAMESPACE name_part_list '{' top_level_stmt_list '}'   { $$ = SpanTokens(NewNamespace(NameOverParts($2), $4), $1, $5); }
     | T_NAMESPACE '{' top_level_stmt_list '}'                  { $$ = SpanTokens(NewNamespace(nullptr, $3), $1, $4); }
     // use declarations
-    | T_USE typed_group_use_block ';'                          { $$ = SpanTokens(NodePtr($2), $1, $3); }
-    | T_USE use_type group_use_block ';'                       { $$ = SpanTokens(WithUseType($3, $2), $1, $4); }
+    | T_USE typed_group_use_block ';'                          { $$ = GroupUseDecl($1, nullptr, $2, $3); }
+    | T_USE use_type group_use_block ';'                       { $$ = GroupUseDecl($1, $2, $3, $4); }
     | T_USE rooted_use_clause_list ';'                         { $$ = SpanTokens(NewUseList(nullptr, $2), $1, $3); }
     | T_USE use_type rooted_use_clause_list ';'                { $$ = SpanTokens(NewUseList($2, $3), $1, $4); }
     // top-level constants
@@ -42,16 +42,18 @@ use_type
     ;
 
 /* use A\{B, C}; with one use type for the whole group. The declaration
-   that holds a group takes the comments of its `use` and spans to its ';'. */
+   that holds a group spans from its `use` to its ';' and takes the comments
+   of `use`, of its use type and of the group's leading separator, which the
+   group holds until then (GroupUseDecl). */
 group_use_block
     : name_part_list T_NS_SEPARATOR '{' use_clause_list opt_comma '}'                { $$ = NewGroupUse(nullptr, NameOverParts($1), $4); }
-    | T_NS_SEPARATOR name_part_list T_NS_SEPARATOR '{' use_clause_list opt_comma '}' { $$ = NewGroupUse(nullptr, NameOverParts($2), $5); }
+    | T_NS_SEPARATOR name_part_list T_NS_SEPARATOR '{' use_clause_list opt_comma '}' { $$ = RootedGroupUse($1, $2, $5); }
     ;
 
 /* use A\{function b, const C}; with a use type per clause. */
 typed_group_use_block
     : name_part_list T_NS_SEPARATOR '{' typed_use_clause_list opt_comma '}'                { $$ = NewGroupUse(nullptr, NameOverParts($1), $4); }
-    | T_NS_SEPARATOR name_part_list T_NS_SEPARATOR '{' typed_use_clause_list opt_comma '}' { $$ = NewGroupUse(nullptr, NameOverParts($2), $5); }
+    | T_NS_SEPARATOR name_part_list T_NS_SEPARATOR '{' typed_use_clause_list opt_comma '}' { $$ = RootedGroupUse($1, $2, $5); }
     ;
 
 /* An optional trailing comma. */
@@ -75,10 +77,11 @@ rooted_use_clause_list
     | rooted_use_clause                            { $$ = NewGrammarList($1); }
     ;
 
-/* One clause of a group, optionally with its own use type. */
+/* One clause of a group, optionally with its own use type; a typed clause
+   starts at its type keyword and takes its comments. */
 typed_use_clause
     : use_clause
-    | use_type use_clause { $$ = WithUseType($2, $1); }
+    | use_type use_clause { $$ = TypedUseClause($1, $2); }
     ;
 
 /* A namespaced name, optionally renamed with `as`. */

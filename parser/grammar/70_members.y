@@ -8,9 +8,11 @@ class_member_list
     ;
 
 /* A property declaration, a class constant declaration, a trait use or
-   a method. */
+   a method. A declaration takes the comments written before each of its
+   modifiers and then those before its keyword (a property has none: those
+   before its variable go to the property item). */
 class_member
-    : property_modifiers property_item_list ';'                 { $$ = Finish(NewPropertyList($1, $2), ListGetFirstNodeComments($1), NewNodeListTokenPosition($1, $3)); }
+    : property_modifiers property_item_list ';'                 { $$ = Finish(NewPropertyList($1, $2), ModifierComments($1, nullptr), NewNodeListTokenPosition($1, $3)); }
     | opt_member_modifiers T_CONST class_const_def_list ';'     { $$ = Finish(NewClassConstList($1, $3), MemberComments($1, $2), NewOptionalListTokensPosition($1, $2, $4)); }
     | T_USE qualified_name_list trait_use_body                  { $$ = SpanTokens(NewTraitUse($2, $3->nodes), $1, $3->endToken); }
     | opt_member_modifiers T_FUNCTION return_ref_marker name_or_keyword pending_doc '(' opt_param_list ')' opt_return_type method_body { $$ = MethodDecl($1, $2, $3, $4, $5, $7, $9, $10); }
