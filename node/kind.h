@@ -1,19 +1,27 @@
 #pragma once
 // The generic layer from which every node kind gets its operations. A kind
-// declares its fields once, in record order, with their names and walk keys:
+// declares its fields once, in record order, with their names and walk keys,
+// and its constructor hands its arguments to Build, which stores them in the
+// fields in that same order:
 //
-//   class Argument final : public Kind<Argument> {
+//   class Case final : public Kind<Case> {
 //    public:
-//     bool Variadic = false;
-//     Child Expr;
+//     Child Cond;
+//     NodeList Stmts;
 //     static constexpr auto Fields() {
-//       return std::tuple{Field("Variadic", &Argument::Variadic),
-//                         Field("Expr", &Argument::Expr)};
+//       return std::tuple{Field("Cond", &Case::Cond), Field("Stmts", &Case::Stmts)};
 //     }
 //   };
 //
+//   inline NodePtr NewCase(NodePtr Cond, ListArg Stmts) {
+//     return Build<Case>(std::move(Cond), std::move(Stmts));
+//   }
+//
 // Optional departures:
-//   static constexpr auto WalkOrder()  - the walked fields in another order
+//   Build<K, &K::A, &K::B, ...>(a, b, ...)  - a constructor that takes its
+//       fields in another order than the record's, or only some of them,
+//       lists the members it sets, in its parameter order
+//   static constexpr auto WalkOrder()        - the walked fields in another order
 // A field declared with NotWalked(...) is rendered but never walked.
 #include <cstddef>
 #include <memory>
@@ -302,7 +310,9 @@ class Kind : public Node {
 };
 
 // Builds a new node of kind K, setting the listed members from the arguments
-// in order: the constructor of every kind is this with its parameter order.
+// in order: the builder of a kind whose constructor takes its fields in
+// another order than the record's, or not all of them. (At least one member:
+// Build<K>() is the form below, which takes every field of K.)
 template <class T>
 struct MemberType;
 template <class Owner, class T>
@@ -311,11 +321,28 @@ struct MemberType<T Owner::*> {
 };
 
 template <class K, auto... Members>
+  requires(sizeof...(Members) > 0)
 NodePtr Build(typename detail::ParamOf<typename MemberType<decltype(Members)>::type>::type... args) {
   K* n;
   NodePtr handle = NodeAccess::Create<K>(n);
   (NodeAccess::Store(*n, n->*Members, std::move(args)), ...);
   return handle;
+}
+
+// Builds a new node of kind K from one argument per field, in the order of
+// K::Fields(): the form above with the members of the record listed in order,
+// so that each argument becomes the field's parameter type as there.
+template <class K, class... Args>
+NodePtr Build(Args&&... args) {
+  static_assert(sizeof...(Args) == std::tuple_size_v<decltype(K::Fields())>,
+                "a kind built without a member list takes every field, in record order");
+  if constexpr (sizeof...(Args) == 0) {
+    return K::Make();
+  } else {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      return Build<K, std::get<I>(K::Fields()).member...>(std::forward<Args>(args)...);
+    }(std::index_sequence_for<Args...>{});
+  }
 }
 
 }  // namespace php::node

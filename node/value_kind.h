@@ -15,7 +15,7 @@ class ValueKind : public Kind<Derived> {
 // The constructor of such a kind.
 template <class K>
 NodePtr NewValueNode(std::string_view value) {
-  return Build<K, &K::Value>(std::move(value));
+  return Build<K>(std::move(value));
 }
 
 }  // namespace php::node

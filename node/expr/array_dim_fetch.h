@@ -15,8 +15,7 @@ class ArrayDimFetch final : public Kind<ArrayDimFetch> {
 };
 
 inline NodePtr NewArrayDimFetch(NodePtr Variable, NodePtr Dim) {
-  return Build<ArrayDimFetch, &ArrayDimFetch::Variable, &ArrayDimFetch::Dim>(std::move(Variable),
-                                                                             std::move(Dim));
+  return Build<ArrayDimFetch>(std::move(Variable), std::move(Dim));
 }
 
 }  // namespace php::node::expr

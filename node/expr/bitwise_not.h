@@ -7,7 +7,7 @@ namespace php::node::expr {
 class BitwiseNot final : public ExprKind<BitwiseNot> {};
 
 inline NodePtr NewBitwiseNot(NodePtr Expression) {
-  return Build<BitwiseNot, &BitwiseNot::Expr>(std::move(Expression));
+  return Build<BitwiseNot>(std::move(Expression));
 }
 
 }  // namespace php::node::expr

@@ -7,7 +7,7 @@ namespace php::node::expr {
 class BooleanNot final : public ExprKind<BooleanNot> {};
 
 inline NodePtr NewBooleanNot(NodePtr Expression) {
-  return Build<BooleanNot, &BooleanNot::Expr>(std::move(Expression));
+  return Build<BooleanNot>(std::move(Expression));
 }
 
 }  // namespace php::node::expr

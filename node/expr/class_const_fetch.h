@@ -20,8 +20,7 @@ class ClassConstFetch final : public Kind<ClassConstFetch> {
 };
 
 inline NodePtr NewClassConstFetch(NodePtr Class, NodePtr ConstantName) {
-  return Build<ClassConstFetch, &ClassConstFetch::Class, &ClassConstFetch::ConstantName>(
-      std::move(Class), std::move(ConstantName));
+  return Build<ClassConstFetch>(std::move(Class), std::move(ConstantName));
 }
 
 }  // namespace php::node::expr

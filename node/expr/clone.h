@@ -6,8 +6,6 @@ namespace php::node::expr {
 // "clone expr".
 class Clone final : public ExprKind<Clone> {};
 
-inline NodePtr NewClone(NodePtr Expression) {
-  return Build<Clone, &Clone::Expr>(std::move(Expression));
-}
+inline NodePtr NewClone(NodePtr Expression) { return Build<Clone>(std::move(Expression)); }
 
 }  // namespace php::node::expr

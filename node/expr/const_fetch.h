@@ -10,8 +10,6 @@ class ConstFetch final : public Kind<ConstFetch> {
   static constexpr auto Fields() { return std::tuple{Field("Constant", &ConstFetch::Constant)}; }
 };
 
-inline NodePtr NewConstFetch(NodePtr Constant) {
-  return Build<ConstFetch, &ConstFetch::Constant>(std::move(Constant));
-}
+inline NodePtr NewConstFetch(NodePtr Constant) { return Build<ConstFetch>(std::move(Constant)); }
 
 }  // namespace php::node::expr

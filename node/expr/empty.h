@@ -6,8 +6,6 @@ namespace php::node::expr {
 // "empty(expr)".
 class Empty final : public ExprKind<Empty> {};
 
-inline NodePtr NewEmpty(NodePtr Expression) {
-  return Build<Empty, &Empty::Expr>(std::move(Expression));
-}
+inline NodePtr NewEmpty(NodePtr Expression) { return Build<Empty>(std::move(Expression)); }
 
 }  // namespace php::node::expr

@@ -7,7 +7,7 @@ namespace php::node::expr {
 class ErrorSuppress final : public ExprKind<ErrorSuppress> {};
 
 inline NodePtr NewErrorSuppress(NodePtr Expression) {
-  return Build<ErrorSuppress, &ErrorSuppress::Expr>(std::move(Expression));
+  return Build<ErrorSuppress>(std::move(Expression));
 }
 
 }  // namespace php::node::expr

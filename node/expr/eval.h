@@ -6,8 +6,6 @@ namespace php::node::expr {
 // "eval(expr)".
 class Eval final : public ExprKind<Eval> {};
 
-inline NodePtr NewEval(NodePtr Expression) {
-  return Build<Eval, &Eval::Expr>(std::move(Expression));
-}
+inline NodePtr NewEval(NodePtr Expression) { return Build<Eval>(std::move(Expression)); }
 
 }  // namespace php::node::expr

@@ -14,8 +14,6 @@ class Exit final : public Kind<Exit> {
   }
 };
 
-inline NodePtr NewExit(NodePtr Expr, bool IsDie) {
-  return Build<Exit, &Exit::Expr, &Exit::IsDie>(std::move(Expr), IsDie);
-}
+inline NodePtr NewExit(NodePtr Expr, bool IsDie) { return Build<Exit>(std::move(Expr), IsDie); }
 
 }  // namespace php::node::expr

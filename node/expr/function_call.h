@@ -15,8 +15,7 @@ class FunctionCall final : public Kind<FunctionCall> {
 };
 
 inline NodePtr NewFunctionCall(NodePtr Function, ListArg Arguments) {
-  return Build<FunctionCall, &FunctionCall::Function, &FunctionCall::Arguments>(
-      std::move(Function), std::move(Arguments));
+  return Build<FunctionCall>(std::move(Function), std::move(Arguments));
 }
 
 }  // namespace php::node::expr

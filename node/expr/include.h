@@ -6,8 +6,6 @@ namespace php::node::expr {
 // "include expr".
 class Include final : public ExprKind<Include> {};
 
-inline NodePtr NewInclude(NodePtr Expression) {
-  return Build<Include, &Include::Expr>(std::move(Expression));
-}
+inline NodePtr NewInclude(NodePtr Expression) { return Build<Include>(std::move(Expression)); }
 
 }  // namespace php::node::expr

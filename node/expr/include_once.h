@@ -7,7 +7,7 @@ namespace php::node::expr {
 class IncludeOnce final : public ExprKind<IncludeOnce> {};
 
 inline NodePtr NewIncludeOnce(NodePtr Expression) {
-  return Build<IncludeOnce, &IncludeOnce::Expr>(std::move(Expression));
+  return Build<IncludeOnce>(std::move(Expression));
 }
 
 }  // namespace php::node::expr

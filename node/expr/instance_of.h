@@ -14,8 +14,7 @@ class InstanceOf final : public Kind<InstanceOf> {
 };
 
 inline NodePtr NewInstanceOf(NodePtr Expr, NodePtr Class) {
-  return Build<InstanceOf, &InstanceOf::Expr, &InstanceOf::Class>(std::move(Expr),
-                                                                  std::move(Class));
+  return Build<InstanceOf>(std::move(Expr), std::move(Class));
 }
 
 }  // namespace php::node::expr

@@ -10,8 +10,6 @@ class Isset final : public Kind<Isset> {
   static constexpr auto Fields() { return std::tuple{Field("Variables", &Isset::Variables)}; }
 };
 
-inline NodePtr NewIsset(ListArg Variables) {
-  return Build<Isset, &Isset::Variables>(std::move(Variables));
-}
+inline NodePtr NewIsset(ListArg Variables) { return Build<Isset>(std::move(Variables)); }
 
 }  // namespace php::node::expr

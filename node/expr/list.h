@@ -6,6 +6,6 @@ namespace php::node::expr {
 // A destructuring target in its long form, "list(...)", also nested.
 class List final : public ItemsKind<List> {};
 
-inline NodePtr NewList(ListArg Items) { return Build<List, &List::Items>(std::move(Items)); }
+inline NodePtr NewList(ListArg Items) { return Build<List>(std::move(Items)); }
 
 }  // namespace php::node::expr

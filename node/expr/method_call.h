@@ -17,8 +17,7 @@ class MethodCall final : public Kind<MethodCall> {
 };
 
 inline NodePtr NewMethodCall(NodePtr Variable, NodePtr Method, ListArg Arguments) {
-  return Build<MethodCall, &MethodCall::Variable, &MethodCall::Method, &MethodCall::Arguments>(
-      std::move(Variable), std::move(Method), std::move(Arguments));
+  return Build<MethodCall>(std::move(Variable), std::move(Method), std::move(Arguments));
 }
 
 }  // namespace php::node::expr

@@ -15,7 +15,7 @@ class New final : public Kind<New> {
 };
 
 inline NodePtr NewNew(NodePtr Class, ListArg Arguments) {
-  return Build<New, &New::Class, &New::Arguments>(std::move(Class), std::move(Arguments));
+  return Build<New>(std::move(Class), std::move(Arguments));
 }
 
 }  // namespace php::node::expr

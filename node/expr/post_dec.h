@@ -6,8 +6,6 @@ namespace php::node::expr {
 // "$v--".
 class PostDec final : public VariableKind<PostDec> {};
 
-inline NodePtr NewPostDec(NodePtr Variable) {
-  return Build<PostDec, &PostDec::Variable>(std::move(Variable));
-}
+inline NodePtr NewPostDec(NodePtr Variable) { return Build<PostDec>(std::move(Variable)); }
 
 }  // namespace php::node::expr

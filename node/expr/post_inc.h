@@ -6,8 +6,6 @@ namespace php::node::expr {
 // "$v++".
 class PostInc final : public VariableKind<PostInc> {};
 
-inline NodePtr NewPostInc(NodePtr Variable) {
-  return Build<PostInc, &PostInc::Variable>(std::move(Variable));
-}
+inline NodePtr NewPostInc(NodePtr Variable) { return Build<PostInc>(std::move(Variable)); }
 
 }  // namespace php::node::expr

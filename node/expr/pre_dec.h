@@ -6,8 +6,6 @@ namespace php::node::expr {
 // "--$v".
 class PreDec final : public VariableKind<PreDec> {};
 
-inline NodePtr NewPreDec(NodePtr Variable) {
-  return Build<PreDec, &PreDec::Variable>(std::move(Variable));
-}
+inline NodePtr NewPreDec(NodePtr Variable) { return Build<PreDec>(std::move(Variable)); }
 
 }  // namespace php::node::expr

@@ -6,8 +6,6 @@ namespace php::node::expr {
 // "++$v".
 class PreInc final : public VariableKind<PreInc> {};
 
-inline NodePtr NewPreInc(NodePtr Variable) {
-  return Build<PreInc, &PreInc::Variable>(std::move(Variable));
-}
+inline NodePtr NewPreInc(NodePtr Variable) { return Build<PreInc>(std::move(Variable)); }
 
 }  // namespace php::node::expr

@@ -6,8 +6,6 @@ namespace php::node::expr {
 // "print expr".
 class Print final : public ExprKind<Print> {};
 
-inline NodePtr NewPrint(NodePtr Expression) {
-  return Build<Print, &Print::Expr>(std::move(Expression));
-}
+inline NodePtr NewPrint(NodePtr Expression) { return Build<Print>(std::move(Expression)); }
 
 }  // namespace php::node::expr

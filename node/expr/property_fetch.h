@@ -15,8 +15,7 @@ class PropertyFetch final : public Kind<PropertyFetch> {
 };
 
 inline NodePtr NewPropertyFetch(NodePtr Variable, NodePtr Property) {
-  return Build<PropertyFetch, &PropertyFetch::Variable, &PropertyFetch::Property>(
-      std::move(Variable), std::move(Property));
+  return Build<PropertyFetch>(std::move(Variable), std::move(Property));
 }
 
 }  // namespace php::node::expr

@@ -6,8 +6,6 @@ namespace php::node::expr {
 // "require expr".
 class Require final : public ExprKind<Require> {};
 
-inline NodePtr NewRequire(NodePtr Expression) {
-  return Build<Require, &Require::Expr>(std::move(Expression));
-}
+inline NodePtr NewRequire(NodePtr Expression) { return Build<Require>(std::move(Expression)); }
 
 }  // namespace php::node::expr

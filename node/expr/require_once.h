@@ -7,7 +7,7 @@ namespace php::node::expr {
 class RequireOnce final : public ExprKind<RequireOnce> {};
 
 inline NodePtr NewRequireOnce(NodePtr Expression) {
-  return Build<RequireOnce, &RequireOnce::Expr>(std::move(Expression));
+  return Build<RequireOnce>(std::move(Expression));
 }
 
 }  // namespace php::node::expr

@@ -11,8 +11,6 @@ class ShellExec final : public Kind<ShellExec> {
   static constexpr auto Fields() { return std::tuple{Field("Parts", &ShellExec::Parts)}; }
 };
 
-inline NodePtr NewShellExec(ListArg Parts) {
-  return Build<ShellExec, &ShellExec::Parts>(std::move(Parts));
-}
+inline NodePtr NewShellExec(ListArg Parts) { return Build<ShellExec>(std::move(Parts)); }
 
 }  // namespace php::node::expr

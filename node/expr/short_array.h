@@ -7,8 +7,6 @@ namespace php::node::expr {
 // destructuring target.
 class ShortArray final : public ItemsKind<ShortArray> {};
 
-inline NodePtr NewShortArray(ListArg Items) {
-  return Build<ShortArray, &ShortArray::Items>(std::move(Items));
-}
+inline NodePtr NewShortArray(ListArg Items) { return Build<ShortArray>(std::move(Items)); }
 
 }  // namespace php::node::expr

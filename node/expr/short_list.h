@@ -6,8 +6,6 @@ namespace php::node::expr {
 // The outermost destructuring target in its short form, "[...] = ...".
 class ShortList final : public ItemsKind<ShortList> {};
 
-inline NodePtr NewShortList(ListArg Items) {
-  return Build<ShortList, &ShortList::Items>(std::move(Items));
-}
+inline NodePtr NewShortList(ListArg Items) { return Build<ShortList>(std::move(Items)); }
 
 }  // namespace php::node::expr

@@ -16,8 +16,7 @@ class StaticCall final : public Kind<StaticCall> {
 };
 
 inline NodePtr NewStaticCall(NodePtr Class, NodePtr Call, ListArg Arguments) {
-  return Build<StaticCall, &StaticCall::Class, &StaticCall::Call, &StaticCall::Arguments>(
-      std::move(Class), std::move(Call), std::move(Arguments));
+  return Build<StaticCall>(std::move(Class), std::move(Call), std::move(Arguments));
 }
 
 }  // namespace php::node::expr

@@ -15,8 +15,7 @@ class StaticPropertyFetch final : public Kind<StaticPropertyFetch> {
 };
 
 inline NodePtr NewStaticPropertyFetch(NodePtr Class, NodePtr Property) {
-  return Build<StaticPropertyFetch, &StaticPropertyFetch::Class, &StaticPropertyFetch::Property>(
-      std::move(Class), std::move(Property));
+  return Build<StaticPropertyFetch>(std::move(Class), std::move(Property));
 }
 
 }  // namespace php::node::expr

@@ -16,8 +16,7 @@ class Ternary final : public Kind<Ternary> {
 };
 
 inline NodePtr NewTernary(NodePtr Condition, NodePtr IfTrue, NodePtr IfFalse) {
-  return Build<Ternary, &Ternary::Condition, &Ternary::IfTrue, &Ternary::IfFalse>(
-      std::move(Condition), std::move(IfTrue), std::move(IfFalse));
+  return Build<Ternary>(std::move(Condition), std::move(IfTrue), std::move(IfFalse));
 }
 
 }  // namespace php::node::expr

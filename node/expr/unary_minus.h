@@ -8,7 +8,7 @@ namespace php::node::expr {
 class UnaryMinus final : public ExprKind<UnaryMinus> {};
 
 inline NodePtr NewUnaryMinus(NodePtr Expression) {
-  return Build<UnaryMinus, &UnaryMinus::Expr>(std::move(Expression));
+  return Build<UnaryMinus>(std::move(Expression));
 }
 
 }  // namespace php::node::expr

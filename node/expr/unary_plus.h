@@ -6,8 +6,6 @@ namespace php::node::expr {
 // A prefix "+expr".
 class UnaryPlus final : public ExprKind<UnaryPlus> {};
 
-inline NodePtr NewUnaryPlus(NodePtr Expression) {
-  return Build<UnaryPlus, &UnaryPlus::Expr>(std::move(Expression));
-}
+inline NodePtr NewUnaryPlus(NodePtr Expression) { return Build<UnaryPlus>(std::move(Expression)); }
 
 }  // namespace php::node::expr

@@ -11,8 +11,6 @@ class Variable final : public Kind<Variable> {
   static constexpr auto Fields() { return std::tuple{Field("VarName", &Variable::VarName)}; }
 };
 
-inline NodePtr NewVariable(NodePtr VarName) {
-  return Build<Variable, &Variable::VarName>(std::move(VarName));
-}
+inline NodePtr NewVariable(NodePtr VarName) { return Build<Variable>(std::move(VarName)); }
 
 }  // namespace php::node::expr

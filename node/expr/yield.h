@@ -15,7 +15,7 @@ class Yield final : public Kind<Yield> {
 };
 
 inline NodePtr NewYield(NodePtr Key, NodePtr Value) {
-  return Build<Yield, &Yield::Key, &Yield::Value>(std::move(Key), std::move(Value));
+  return Build<Yield>(std::move(Key), std::move(Value));
 }
 
 }  // namespace php::node::expr

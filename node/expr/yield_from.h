@@ -6,8 +6,6 @@ namespace php::node::expr {
 // "yield from expr".
 class YieldFrom final : public ExprKind<YieldFrom> {};
 
-inline NodePtr NewYieldFrom(NodePtr Expression) {
-  return Build<YieldFrom, &YieldFrom::Expr>(std::move(Expression));
-}
+inline NodePtr NewYieldFrom(NodePtr Expression) { return Build<YieldFrom>(std::move(Expression)); }
 
 }  // namespace php::node::expr

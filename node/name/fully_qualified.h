@@ -7,8 +7,6 @@ namespace php::node::name {
 // SetPosition and SetComments, so it stays distinct from a plain Name.
 class FullyQualified final : public PartsKind<FullyQualified> {};
 
-inline NodePtr NewFullyQualified(ListArg Parts) {
-  return Build<FullyQualified, &FullyQualified::Parts>(std::move(Parts));
-}
+inline NodePtr NewFullyQualified(ListArg Parts) { return Build<FullyQualified>(std::move(Parts)); }
 
 }  // namespace php::node::name

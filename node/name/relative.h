@@ -7,8 +7,6 @@ namespace php::node::name {
 // through SetPosition and SetComments, so it stays distinct from a plain Name.
 class Relative final : public PartsKind<Relative> {};
 
-inline NodePtr NewRelative(ListArg Parts) {
-  return Build<Relative, &Relative::Parts>(std::move(Parts));
-}
+inline NodePtr NewRelative(ListArg Parts) { return Build<Relative>(std::move(Parts)); }
 
 }  // namespace php::node::name

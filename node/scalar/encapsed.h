@@ -11,8 +11,6 @@ class Encapsed final : public Kind<Encapsed> {
   static constexpr auto Fields() { return std::tuple{Field("Parts", &Encapsed::Parts)}; }
 };
 
-inline NodePtr NewEncapsed(ListArg Parts) {
-  return Build<Encapsed, &Encapsed::Parts>(std::move(Parts));
-}
+inline NodePtr NewEncapsed(ListArg Parts) { return Build<Encapsed>(std::move(Parts)); }
 
 }  // namespace php::node::scalar

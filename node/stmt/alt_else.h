@@ -6,6 +6,6 @@ namespace php::node::stmt {
 // The "else:" branch of an AltIf; its body is a StmtList.
 class AltElse final : public StmtKind<AltElse> {};
 
-inline NodePtr NewAltElse(NodePtr Stmt) { return Build<AltElse, &AltElse::Stmt>(std::move(Stmt)); }
+inline NodePtr NewAltElse(NodePtr Stmt) { return Build<AltElse>(std::move(Stmt)); }
 
 }  // namespace php::node::stmt

@@ -7,7 +7,7 @@ namespace php::node::stmt {
 class AltElseIf final : public CondStmtKind<AltElseIf> {};
 
 inline NodePtr NewAltElseIf(NodePtr Cond, NodePtr Stmt) {
-  return Build<AltElseIf, &AltElseIf::Cond, &AltElseIf::Stmt>(std::move(Cond), std::move(Stmt));
+  return Build<AltElseIf>(std::move(Cond), std::move(Stmt));
 }
 
 }  // namespace php::node::stmt

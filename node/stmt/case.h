@@ -15,7 +15,7 @@ class Case final : public Kind<Case> {
 };
 
 inline NodePtr NewCase(NodePtr Cond, ListArg Stmts) {
-  return Build<Case, &Case::Cond, &Case::Stmts>(std::move(Cond), std::move(Stmts));
+  return Build<Case>(std::move(Cond), std::move(Stmts));
 }
 
 }  // namespace php::node::stmt

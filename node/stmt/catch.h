@@ -17,8 +17,7 @@ class Catch final : public Kind<Catch> {
 };
 
 inline NodePtr NewCatch(ListArg Types, NodePtr Variable, ListArg Stmts) {
-  return Build<Catch, &Catch::Types, &Catch::Variable, &Catch::Stmts>(
-      std::move(Types), std::move(Variable), std::move(Stmts));
+  return Build<Catch>(std::move(Types), std::move(Variable), std::move(Stmts));
 }
 
 }  // namespace php::node::stmt

@@ -15,8 +15,7 @@ class ClassConstList final : public Kind<ClassConstList> {
 };
 
 inline NodePtr NewClassConstList(ListArg Modifiers, ListArg Consts) {
-  return Build<ClassConstList, &ClassConstList::Modifiers, &ClassConstList::Consts>(
-      std::move(Modifiers), std::move(Consts));
+  return Build<ClassConstList>(std::move(Modifiers), std::move(Consts));
 }
 
 }  // namespace php::node::stmt

@@ -10,8 +10,6 @@ class ConstList final : public Kind<ConstList> {
   static constexpr auto Fields() { return std::tuple{Field("Consts", &ConstList::Consts)}; }
 };
 
-inline NodePtr NewConstList(ListArg Consts) {
-  return Build<ConstList, &ConstList::Consts>(std::move(Consts));
-}
+inline NodePtr NewConstList(ListArg Consts) { return Build<ConstList>(std::move(Consts)); }
 
 }  // namespace php::node::stmt

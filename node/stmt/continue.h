@@ -6,8 +6,6 @@ namespace php::node::stmt {
 // "continue", with the optional number of loops.
 class Continue final : public ExprKind<Continue> {};
 
-inline NodePtr NewContinue(NodePtr Expr) {
-  return Build<Continue, &Continue::Expr>(std::move(Expr));
-}
+inline NodePtr NewContinue(NodePtr Expr) { return Build<Continue>(std::move(Expr)); }
 
 }  // namespace php::node::stmt

@@ -15,7 +15,7 @@ class Declare final : public Kind<Declare> {
 };
 
 inline NodePtr NewDeclare(ListArg Consts, NodePtr Stmt) {
-  return Build<Declare, &Declare::Consts, &Declare::Stmt>(std::move(Consts), std::move(Stmt));
+  return Build<Declare>(std::move(Consts), std::move(Stmt));
 }
 
 }  // namespace php::node::stmt

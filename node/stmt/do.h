@@ -18,7 +18,7 @@ class Do final : public Kind<Do> {
 };
 
 inline NodePtr NewDo(NodePtr Stmt, NodePtr Cond) {
-  return Build<Do, &Do::Stmt, &Do::Cond>(std::move(Stmt), std::move(Cond));
+  return Build<Do>(std::move(Stmt), std::move(Cond));
 }
 
 }  // namespace php::node::stmt

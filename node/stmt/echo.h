@@ -10,6 +10,6 @@ class Echo final : public Kind<Echo> {
   static constexpr auto Fields() { return std::tuple{Field("Exprs", &Echo::Exprs)}; }
 };
 
-inline NodePtr NewEcho(ListArg Exprs) { return Build<Echo, &Echo::Exprs>(std::move(Exprs)); }
+inline NodePtr NewEcho(ListArg Exprs) { return Build<Echo>(std::move(Exprs)); }
 
 }  // namespace php::node::stmt

@@ -7,7 +7,7 @@ namespace php::node::stmt {
 class ElseIf final : public CondStmtKind<ElseIf> {};
 
 inline NodePtr NewElseIf(NodePtr Cond, NodePtr Stmt) {
-  return Build<ElseIf, &ElseIf::Cond, &ElseIf::Stmt>(std::move(Cond), std::move(Stmt));
+  return Build<ElseIf>(std::move(Cond), std::move(Stmt));
 }
 
 }  // namespace php::node::stmt

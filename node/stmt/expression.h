@@ -6,8 +6,6 @@ namespace php::node::stmt {
 // An expression statement: an expression followed by ";".
 class Expression final : public ExprKind<Expression> {};
 
-inline NodePtr NewExpression(NodePtr Expr) {
-  return Build<Expression, &Expression::Expr>(std::move(Expr));
-}
+inline NodePtr NewExpression(NodePtr Expr) { return Build<Expression>(std::move(Expr)); }
 
 }  // namespace php::node::stmt

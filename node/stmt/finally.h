@@ -6,8 +6,6 @@ namespace php::node::stmt {
 // The finally block of a try statement.
 class Finally final : public StmtsKind<Finally> {};
 
-inline NodePtr NewFinally(ListArg Stmts) {
-  return Build<Finally, &Finally::Stmts>(std::move(Stmts));
-}
+inline NodePtr NewFinally(ListArg Stmts) { return Build<Finally>(std::move(Stmts)); }
 
 }  // namespace php::node::stmt

@@ -18,8 +18,7 @@ class For final : public Kind<For> {
 };
 
 inline NodePtr NewFor(ListArg Init, ListArg Cond, ListArg Loop, NodePtr Stmt) {
-  return Build<For, &For::Init, &For::Cond, &For::Loop, &For::Stmt>(
-      std::move(Init), std::move(Cond), std::move(Loop), std::move(Stmt));
+  return Build<For>(std::move(Init), std::move(Cond), std::move(Loop), std::move(Stmt));
 }
 
 }  // namespace php::node::stmt

@@ -10,6 +10,6 @@ class Goto final : public Kind<Goto> {
   static constexpr auto Fields() { return std::tuple{Field("Label", &Goto::Label)}; }
 };
 
-inline NodePtr NewGoto(NodePtr Label) { return Build<Goto, &Goto::Label>(std::move(Label)); }
+inline NodePtr NewGoto(NodePtr Label) { return Build<Goto>(std::move(Label)); }
 
 }  // namespace php::node::stmt

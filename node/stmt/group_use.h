@@ -15,8 +15,7 @@ class GroupUse final : public UseTypeKind<GroupUse> {
 };
 
 inline NodePtr NewGroupUse(NodePtr UseType, NodePtr pRefix, ListArg UseList) {
-  return Build<GroupUse, &GroupUse::UseType, &GroupUse::pRefix, &GroupUse::UseList>(
-      std::move(UseType), std::move(pRefix), std::move(UseList));
+  return Build<GroupUse>(std::move(UseType), std::move(pRefix), std::move(UseList));
 }
 
 }  // namespace php::node::stmt

@@ -10,8 +10,6 @@ class Label final : public Kind<Label> {
   static constexpr auto Fields() { return std::tuple{Field("LabelName", &Label::LabelName)}; }
 };
 
-inline NodePtr NewLabel(NodePtr LabelName) {
-  return Build<Label, &Label::LabelName>(std::move(LabelName));
-}
+inline NodePtr NewLabel(NodePtr LabelName) { return Build<Label>(std::move(LabelName)); }
 
 }  // namespace php::node::stmt

@@ -16,8 +16,7 @@ class Namespace final : public Kind<Namespace> {
 };
 
 inline NodePtr NewNamespace(NodePtr NamespaceName, ListArg Stmts) {
-  return Build<Namespace, &Namespace::NamespaceName, &Namespace::Stmts>(std::move(NamespaceName),
-                                                                        std::move(Stmts));
+  return Build<Namespace>(std::move(NamespaceName), std::move(Stmts));
 }
 
 }  // namespace php::node::stmt

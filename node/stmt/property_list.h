@@ -16,8 +16,7 @@ class PropertyList final : public Kind<PropertyList> {
 };
 
 inline NodePtr NewPropertyList(ListArg Modifiers, ListArg Properties) {
-  return Build<PropertyList, &PropertyList::Modifiers, &PropertyList::Properties>(
-      std::move(Modifiers), std::move(Properties));
+  return Build<PropertyList>(std::move(Modifiers), std::move(Properties));
 }
 
 }  // namespace php::node::stmt

@@ -14,8 +14,7 @@ class StaticVar final : public Kind<StaticVar> {
 };
 
 inline NodePtr NewStaticVar(NodePtr Variable, NodePtr Expr) {
-  return Build<StaticVar, &StaticVar::Variable, &StaticVar::Expr>(std::move(Variable),
-                                                                  std::move(Expr));
+  return Build<StaticVar>(std::move(Variable), std::move(Expr));
 }
 
 }  // namespace php::node::stmt

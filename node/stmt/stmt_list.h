@@ -6,8 +6,6 @@ namespace php::node::stmt {
 // A braced block, the statements of an alternative-syntax body, or a whole file.
 class StmtList final : public StmtsKind<StmtList> {};
 
-inline NodePtr NewStmtList(ListArg Stmts) {
-  return Build<StmtList, &StmtList::Stmts>(std::move(Stmts));
-}
+inline NodePtr NewStmtList(ListArg Stmts) { return Build<StmtList>(std::move(Stmts)); }
 
 }  // namespace php::node::stmt

@@ -25,8 +25,7 @@ class Switch final : public Kind<Switch> {
 };
 
 inline NodePtr NewSwitch(token::Token token, NodePtr Cond, ListArg cases) {
-  return Build<Switch, &Switch::token_, &Switch::Cond, &Switch::cases_>(
-      std::move(token), std::move(Cond), std::move(cases));
+  return Build<Switch>(std::move(token), std::move(Cond), std::move(cases));
 }
 
 }  // namespace php::node::stmt

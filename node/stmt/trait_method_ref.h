@@ -15,8 +15,7 @@ class TraitMethodRef final : public Kind<TraitMethodRef> {
 };
 
 inline NodePtr NewTraitMethodRef(NodePtr Trait, NodePtr Method) {
-  return Build<TraitMethodRef, &TraitMethodRef::Trait, &TraitMethodRef::Method>(std::move(Trait),
-                                                                                std::move(Method));
+  return Build<TraitMethodRef>(std::move(Trait), std::move(Method));
 }
 
 }  // namespace php::node::stmt

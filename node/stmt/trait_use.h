@@ -16,8 +16,7 @@ class TraitUse final : public Kind<TraitUse> {
 };
 
 inline NodePtr NewTraitUse(ListArg Traits, ListArg Adaptations) {
-  return Build<TraitUse, &TraitUse::Traits, &TraitUse::Adaptations>(std::move(Traits),
-                                                                    std::move(Adaptations));
+  return Build<TraitUse>(std::move(Traits), std::move(Adaptations));
 }
 
 }  // namespace php::node::stmt

@@ -17,8 +17,7 @@ class TraitUseAlias final : public Kind<TraitUseAlias> {
 };
 
 inline NodePtr NewTraitUseAlias(NodePtr Ref, NodePtr Modifier, NodePtr Alias) {
-  return Build<TraitUseAlias, &TraitUseAlias::Ref, &TraitUseAlias::Modifier, &TraitUseAlias::Alias>(
-      std::move(Ref), std::move(Modifier), std::move(Alias));
+  return Build<TraitUseAlias>(std::move(Ref), std::move(Modifier), std::move(Alias));
 }
 
 }  // namespace php::node::stmt

@@ -16,8 +16,7 @@ class TraitUsePrecedence final : public Kind<TraitUsePrecedence> {
 };
 
 inline NodePtr NewTraitUsePrecedence(NodePtr Ref, NodePtr Insteadof) {
-  return Build<TraitUsePrecedence, &TraitUsePrecedence::Ref, &TraitUsePrecedence::Insteadof>(
-      std::move(Ref), std::move(Insteadof));
+  return Build<TraitUsePrecedence>(std::move(Ref), std::move(Insteadof));
 }
 
 }  // namespace php::node::stmt

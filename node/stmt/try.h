@@ -17,8 +17,7 @@ class Try final : public Kind<Try> {
 };
 
 inline NodePtr NewTry(ListArg Stmts, ListArg Catches, NodePtr Finally) {
-  return Build<Try, &Try::Stmts, &Try::Catches, &Try::Finally>(std::move(Stmts), std::move(Catches),
-                                                               std::move(Finally));
+  return Build<Try>(std::move(Stmts), std::move(Catches), std::move(Finally));
 }
 
 }  // namespace php::node::stmt

@@ -6,6 +6,6 @@ namespace php::node::stmt {
 // An unset statement with the variable expressions it unsets.
 class Unset final : public VarsKind<Unset> {};
 
-inline NodePtr NewUnset(ListArg Vars) { return Build<Unset, &Unset::Vars>(std::move(Vars)); }
+inline NodePtr NewUnset(ListArg Vars) { return Build<Unset>(std::move(Vars)); }
 
 }  // namespace php::node::stmt

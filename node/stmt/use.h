@@ -16,8 +16,7 @@ class Use final : public UseTypeKind<Use> {
 };
 
 inline NodePtr NewUse(NodePtr UseType, NodePtr use, NodePtr Alias) {
-  return Build<Use, &Use::UseType, &Use::UseName, &Use::Alias>(std::move(UseType), std::move(use),
-                                                               std::move(Alias));
+  return Build<Use>(std::move(UseType), std::move(use), std::move(Alias));
 }
 
 }  // namespace php::node::stmt

@@ -15,7 +15,7 @@ class UseList final : public Kind<UseList> {
 };
 
 inline NodePtr NewUseList(NodePtr UseType, ListArg Uses) {
-  return Build<UseList, &UseList::UseType, &UseList::Uses>(std::move(UseType), std::move(Uses));
+  return Build<UseList>(std::move(UseType), std::move(Uses));
 }
 
 }  // namespace php::node::stmt

@@ -18,8 +18,7 @@ class While final : public Kind<While> {
 };
 
 inline NodePtr NewWhile(token::Token Token, NodePtr Cond, NodePtr Stmt) {
-  return Build<While, &While::Token, &While::Cond, &While::Stmt>(std::move(Token), std::move(Cond),
-                                                                 std::move(Stmt));
+  return Build<While>(std::move(Token), std::move(Cond), std::move(Stmt));
 }
 
 }  // namespace php::node::stmt

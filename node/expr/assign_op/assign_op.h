@@ -20,7 +20,7 @@ class AssignOp : public Kind<Derived> {
 // The constructor of every assignment kind.
 template <class K>
 NodePtr NewAssignOpNode(NodePtr Variable, NodePtr Expression) {
-  return Build<K, &K::Variable, &K::Expression>(std::move(Variable), std::move(Expression));
+  return Build<K>(std::move(Variable), std::move(Expression));
 }
 
 }  // namespace php::node::expr::assign_op

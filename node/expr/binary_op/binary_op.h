@@ -19,7 +19,7 @@ class BinaryOp : public Kind<Derived> {
 // "Variable", the right one as "Expression".
 template <class K>
 NodePtr NewBinaryOpNode(NodePtr Variable, NodePtr Expression) {
-  return Build<K, &K::Left, &K::Right>(std::move(Variable), std::move(Expression));
+  return Build<K>(std::move(Variable), std::move(Expression));
 }
 
 }  // namespace php::node::expr::binary_op

@@ -11,7 +11,7 @@ class Cast : public ExprKind<Derived> {};
 // The constructor of every cast kind.
 template <class K>
 NodePtr NewCastNode(NodePtr Expr) {
-  return Build<K, &K::Expr>(std::move(Expr));
+  return Build<K>(std::move(Expr));
 }
 
 }  // namespace php::node::expr::cast
