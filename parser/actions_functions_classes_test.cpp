@@ -267,6 +267,30 @@ TEST(DeclarationActions, ModifiersGiveTheirCommentsToTheDeclaration) {
       true);
 }
 
+// A static closure takes the comments before `static`, then those before
+// `function`, as a declaration takes its modifiers' and its keyword's.
+TEST(FunctionActions, StaticClosureTakesTheCommentsOfBothKeywords) {
+  const struct {
+    const char* code;
+    const char* comments;
+  } cases[] = {
+      {"/*s*/ static /*f*/ function () {};", "/*s*/ /*f*/"},
+      {"static /*f*/ function () {};", "/*f*/"},
+      {"/*s*/ static function () {};", "/*s*/"},
+      {"/*f*/ function () {};", "/*f*/"},
+      {"static function () {};", "-"},
+  };
+  for (const auto& c : cases) {
+    node::NodePtr root = Root("<?php " + std::string(c.code));
+    const node::NodePtr closure = static_cast<const node::stmt::Expression&>(*Statements(root).at(0)).Expr;
+    EXPECT_EQ(CommentTexts(*closure), c.comments) << c.code;
+    // It starts at its first keyword ("<?php " takes 6 bytes).
+    const std::string_view code(c.code);
+    const std::size_t first = code.find("static") != code.npos ? code.find("static") : code.find("function");
+    EXPECT_EQ(closure->Position()->StartPos, static_cast<int64_t>(first) + 7) << c.code;
+  }
+}
+
 // When only one of the tokens before the keyword holds comments, the
 // declaration shares that token's list rather than a copy of it.
 TEST(DeclarationActions, OneModifiersCommentsAreShared) {

@@ -80,10 +80,10 @@ TEST(TopLevelActions, UseDeclarations) {
        "\"FUNCTION\"), Uses=[Use@1-1:38-40#1(UseType=nil, Use=Name@1-1:38-40#1(Parts=[NamePart@1-1:"
        "38-38#1(Value=\"f\"), NamePart@1-1:40-40#1(Value=\"g\")]), Alias=nil)])])"},
       // A group after a use type: the group carries the type, takes the
-      // comments of `use` and of the type keyword and spans from `use` to
-      // ';'; a trailing comma is accepted.
+      // comments of `use` and spans from it to ';' (the type keyword's stay
+      // with the type); a trailing comma is accepted.
       {"<?php use /*t*/ const /*p*/ A\\{B, C as D,};",
-       "StmtList@1-1:7-43(Stmts=[GroupUse@1-1:7-43#1(UseType=Identifier@1-1:17-21#1(Value=\"cons"
+       "StmtList@1-1:7-43(Stmts=[GroupUse@1-1:7-43#-(UseType=Identifier@1-1:17-21#1(Value=\"cons"
        "t\"), pRefix=Name@1-1:29-29#1(Parts=[NamePart@1-1:29-29#1(Value=\"A\")]), UseList=[Use@1"
        "-1:32-32#-(UseType=nil, Use=Name@1-1:32-32#-(Parts=[NamePart@1-1:32-32#-(Value=\"B\")]),"
        " Alias=nil), Use@1-1:35-40#-(UseType=nil, Use=Name@1-1:35-35#-(Parts=[NamePart@1-1:35-35"
@@ -138,9 +138,9 @@ const GroupUse& FirstGroupUse(const NodePtr& root) {
   return dynamic_cast<const GroupUse&>(*static_cast<const StmtList&>(*root).Stmts.at(0));
 }
 
-// A group use takes, in source order, the comments of `use`, of its use type
-// and of its leading separator (which builds no node, as the '(' of a value
-// in brackets does not); the type's Identifier and the prefix keep their own.
+// A group use takes, in source order, the comments of `use` and of its
+// leading separator (which builds no node, as the '(' of a value in
+// brackets does not); the type's Identifier and the prefix keep their own.
 TEST(TopLevelActions, GroupUseComments) {
   struct GroupCase {
     const char* src;
@@ -160,11 +160,11 @@ TEST(TopLevelActions, GroupUseComments) {
        "=nil)])])",
        "/*s*/"},
       {"<?php /*u*/ use /*t*/ function /*s*/ \\A\\{b};",
-       "StmtList@1-1:13-44(Stmts=[GroupUse@1-1:13-44#3(UseType=Identifier@1-1:23-30#1(Value=\"func"
+       "StmtList@1-1:13-44(Stmts=[GroupUse@1-1:13-44#2(UseType=Identifier@1-1:23-30#1(Value=\"func"
        "tion\"), pRefix=Name@1-1:39-39#-(Parts=[NamePart@1-1:39-39#-(Value=\"A\")]), UseList=[Use@1"
        "-1:42-42#-(UseType=nil, Use=Name@1-1:42-42#-(Parts=[NamePart@1-1:42-42#-(Value=\"b\")]), Al"
        "ias=nil)])])",
-       "/*u*/ /*t*/ /*s*/"},
+       "/*u*/ /*s*/"},
       {"<?php /*u*/ use /*s*/ \\A\\{function b};",
        "StmtList@1-1:13-38(Stmts=[GroupUse@1-1:13-38#2(UseType=nil, pRefix=Name@1-1:24-24#-(Parts=["
        "NamePart@1-1:24-24#-(Value=\"A\")]), UseList=[Use@1-1:27-36#-(UseType=Identifier@1-1:27-34"

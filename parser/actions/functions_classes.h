@@ -31,15 +31,22 @@ inline NodePtr DeclaredParameter(NodePtr type, const BoolWithToken& byRef,
                            : SpanTokens(std::move(param), first, var);
 }
 
-// "function &(...) use (...): type {...}", `first` being `function` or the
-// `static` before it; the closure spans from `first` to the closing '}'.
-inline NodePtr ClosureExpr(const token::Token& first, bool isStatic,
+// "[static] function &(...) use (...): type {...}", `staticToken` being the
+// `static` before `function` (null when there is none). The closure spans
+// from its first token to the closing '}' and takes the comments before
+// `static`, then those before `function`, as a declaration takes those of
+// its modifiers and its keyword.
+inline NodePtr ClosureExpr(const token::Token* staticToken, const token::Token& functionToken,
                            const BoolWithToken& returnsRef, std::string doc, GrammarList params,
                            GrammarList uses, NodePtr returnType, GrammarList stmts,
                            const token::Token& close) {
-  return SpanTokens(NewClosure(std::move(params), std::move(uses), std::move(returnType),
-                               std::move(stmts), isStatic, returnsRef.value, std::move(doc)),
-                    first, close);
+  const token::Token& first = staticToken != nullptr ? *staticToken : functionToken;
+  const comment::List& after = functionToken.Comments();
+  return Finish(NewClosure(std::move(params), std::move(uses), std::move(returnType),
+                           std::move(stmts), staticToken != nullptr, returnsRef.value, std::move(doc)),
+                &first == &functionToken || !after || after->empty() ? first.Comments()
+                                                                      : JoinComments(first.Comments(), after),
+                NewTokensPosition(first, close));
 }
 
 // The comments of a declaration that may start with modifiers, before its

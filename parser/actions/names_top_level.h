@@ -56,13 +56,12 @@ inline NodePtr RootedGroupUse(const token::Token& separator, const GrammarList& 
 
 // The declaration "use [type] group;" over the group `group` that a group
 // rule built, with its use type `type` (null when none). It spans from `use`
-// to ';' and takes, in source order, the comments of `use`, those of the
-// type keyword (which the type's Identifier keeps as well) and those of the
-// group's leading separator (which the group holds; none without one).
+// to ';' and takes the comments of `use` followed by those of the group's
+// leading separator (which the group holds; none without one). The type's
+// Identifier keeps the type keyword's own.
 inline NodePtr GroupUseDecl(const token::Token& use, const NodePtr& type, NodePtr group,
                             const token::Token& semi) {
-  comment::List comments = JoinComments(use.Comments(),
-                                        JoinComments(HeldComments(type), HeldComments(group)));
+  comment::List comments = JoinComments(use.Comments(), HeldComments(group));
   if (type) group = WithUseType(group, type);
   return Finish(std::move(group), comments, NewTokensPosition(use, semi));
 }

@@ -43,8 +43,8 @@ use_type
 
 /* use A\{B, C}; with one use type for the whole group. The declaration
    that holds a group spans from its `use` to its ';' and takes the comments
-   of `use`, of its use type and of the group's leading separator, which the
-   group holds until then (GroupUseDecl). */
+   of `use`, then those of the group's leading separator, which the group
+   holds until then (GroupUseDecl). */
 group_use_block
     : name_part_list T_NS_SEPARATOR '{' use_clause_list opt_comma '}'                { $$ = NewGroupUse(nullptr, NameOverParts($1), $4); }
     | T_NS_SEPARATOR name_part_list T_NS_SEPARATOR '{' use_clause_list opt_comma '}' { $$ = RootedGroupUse($1, $2, $5); }

@@ -79,8 +79,8 @@ call_arg
 
 /* Closures: function (...) use (...) { ... }, optionally static. */
 non_variable_expr
-    : T_FUNCTION return_ref_marker pending_doc '(' opt_param_list ')' opt_captured_variable_list opt_return_type '{' nested_stmt_list '}' { $$ = ClosureExpr($1, false, $2, $3, $5, $7, $8, $10, $11); }
-    | T_STATIC T_FUNCTION return_ref_marker pending_doc '(' opt_param_list ')' opt_captured_variable_list opt_return_type '{' nested_stmt_list '}' { $$ = ClosureExpr($1, true, $3, $4, $6, $8, $9, $11, $12); }
+    : T_FUNCTION return_ref_marker pending_doc '(' opt_param_list ')' opt_captured_variable_list opt_return_type '{' nested_stmt_list '}' { $$ = ClosureExpr(nullptr, $1, $2, $3, $5, $7, $8, $10, $11); }
+    | T_STATIC T_FUNCTION return_ref_marker pending_doc '(' opt_param_list ')' opt_captured_variable_list opt_return_type '{' nested_stmt_list '}' { $$ = ClosureExpr(&$1, $2, $3, $4, $6, $8, $9, $11, $12); }
     ;
 
 opt_captured_variable_list
