@@ -9,10 +9,10 @@ find_path(RE2C_STDLIB_DIR unicode_categories.re
   REQUIRED)
 
 set(PHPPARSER_SCANNER_RE ${CMAKE_CURRENT_SOURCE_DIR}/parser/scanner.re)
-set(PHPPARSER_SCANNER_CPP ${CMAKE_BINARY_DIR}/generated/parser/scanner.cpp)
+set(PHPPARSER_SCANNER_CPP ${CMAKE_CURRENT_BINARY_DIR}/generated/parser/scanner.cpp)
 add_custom_command(
   OUTPUT ${PHPPARSER_SCANNER_CPP}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated/parser
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/generated/parser
   COMMAND ${RE2C_EXECUTABLE} -W -b -I ${RE2C_STDLIB_DIR}
           -o ${PHPPARSER_SCANNER_CPP} ${PHPPARSER_SCANNER_RE}
   MAIN_DEPENDENCY ${PHPPARSER_SCANNER_RE}

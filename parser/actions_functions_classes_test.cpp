@@ -18,6 +18,7 @@
 namespace php::parser {
 namespace {
 
+using testsupport::CommentTexts;
 using testsupport::Sexp;
 
 struct Case {
@@ -160,17 +161,6 @@ TEST(MemberActions, PropertiesConstantsAndMethods) {
            "ClassMethod@1-1:16-64#-(ReturnsRef=false, PhpDocComment=\"\", MethodName=Identifier@1-1:54-54#-(Value=\"f\"), Modifiers=[Identifier@1-1:16-21#-(Value=\"public\"), Identifier@1-1:23-29#-(Value=\"private\"), Identifier@1-1:31-36#-(Value=\"static\"), Identifier@1-1:38-43#-(Value=\"static\")], Params=-, ReturnType=nil, Stmts=[Expression@1-1:60-62#0(Expr=Variable@1-1:60-61#-(VarName=Identifier@1-1:60-61#-(Value=\"$a\")))])"},
       },
       MembersOf);
-}
-
-// The texts of the comments that node `n` holds, in order, separated by
-// spaces: "-" for an absent list, "nil" when its comments were never set.
-std::string CommentTexts(const node::Node& n) {
-  const node::CommentsCell& cell = n.Comments();
-  if (!cell) return "nil";
-  if (!*cell) return "-";
-  std::string out;
-  for (const auto& c : **cell) out += (out.empty() ? "" : " ") + c->String();
-  return out;
 }
 
 struct ModifierCase {

@@ -15,6 +15,7 @@ namespace php::parser {
 namespace {
 
 using testing::HasSubstr;
+using testsupport::CommentTexts;
 
 struct Case {
   const char* src;
@@ -120,17 +121,6 @@ TEST(TopLevelActions, UseDeclarations) {
 
   // A clause written with a leading separator is built exactly as without it.
   EXPECT_EQ(TreeOf("<?php use \\A\\B, \\C as D;"), TreeOf("<?php use  A\\B,  C as D;"));
-}
-
-// The texts of the comments that node `n` holds, in order, separated by
-// spaces: "-" for an absent list, "nil" when its comments were never set.
-std::string CommentTexts(const node::Node& n) {
-  const node::CommentsCell& cell = n.Comments();
-  if (!cell) return "nil";
-  if (!*cell) return "-";
-  std::string out;
-  for (const auto& c : **cell) out += (out.empty() ? "" : " ") + c->String();
-  return out;
 }
 
 // The group use that is the first statement of `root`.

@@ -90,4 +90,13 @@ std::string Sexp(const node::NodePtr& root) {
   return out;
 }
 
+std::string CommentTexts(const node::Node& n) {
+  const node::CommentsCell& cell = n.Comments();
+  if (!cell) return "nil";
+  if (!*cell) return "-";
+  std::string out;
+  for (const auto& c : **cell) out += (out.empty() ? "" : " ") + c->String();
+  return out;
+}
+
 }  // namespace php::testsupport

@@ -17,4 +17,8 @@ std::string Sexp(const node::NodePtr& root);
 // The node's kind without namespaces ("Echo", "Plus").
 std::string KindName(const node::Node& n);
 
+// The texts of the comments that node `n` holds, in order, separated by
+// spaces: "-" for an absent list, "nil" when its comments were never set.
+std::string CommentTexts(const node::Node& n);
+
 }  // namespace php::testsupport
