@@ -1,6 +1,8 @@
 # The grammar's LALR(1) tables: the generator in tools/lalr is built first and
 # run on parser/grammar/*.y, read in file-name order; the tables and the
-# actions it writes are compiled into the library.
+# actions it writes are compiled into the library, and the header of the
+# token codes it writes (parser/tokens.h) is included by the lexer, the
+# driver and the tests.
 
 set(LALR_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/tools/lalr/grammar.cpp
@@ -21,6 +23,7 @@ if(PHPPARSER_GRAMMAR_FILES)
     OUTPUT ${PHPPARSER_GENERATED_DIR}/grammar_tables.h
            ${PHPPARSER_GENERATED_DIR}/grammar_tables.cpp
            ${PHPPARSER_GENERATED_DIR}/grammar_actions.cpp
+           ${PHPPARSER_GENERATED_DIR}/tokens.h
            ${PHPPARSER_AUTOMATON_DUMP}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PHPPARSER_GENERATED_DIR}
     COMMAND lalr
@@ -28,7 +31,7 @@ if(PHPPARSER_GRAMMAR_FILES)
       --tables ${PHPPARSER_GENERATED_DIR}/grammar_tables.cpp
       --actions ${PHPPARSER_GENERATED_DIR}/grammar_actions.cpp
       --include parser/grammar_tables.h
-      --tokens-header parser/tokens.h
+      --tokens ${PHPPARSER_GENERATED_DIR}/tokens.h
       --dump ${PHPPARSER_AUTOMATON_DUMP}
       ${PHPPARSER_GRAMMAR_FILES}
     DEPENDS lalr ${PHPPARSER_GRAMMAR_FILES}
@@ -37,7 +40,8 @@ if(PHPPARSER_GRAMMAR_FILES)
   target_sources(phpparser PRIVATE
     ${PHPPARSER_GENERATED_DIR}/grammar_tables.h
     ${PHPPARSER_GENERATED_DIR}/grammar_tables.cpp
-    ${PHPPARSER_GENERATED_DIR}/grammar_actions.cpp)
+    ${PHPPARSER_GENERATED_DIR}/grammar_actions.cpp
+    ${PHPPARSER_GENERATED_DIR}/tokens.h)
 endif()
 
 if(PHPPARSER_TESTS)

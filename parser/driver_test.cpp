@@ -162,14 +162,20 @@ TEST(Driver, DeepNestingGrowsTheStack) {
   }
 }
 
-// The trace of a parse: one line per token read, shift and reduction.
-std::vector<std::string> Trace(std::vector<int> codes) {
+// The trace of a parse: one line per token read, shift and reduction, and
+// one for the end.
+std::string TraceText(std::vector<int> codes) {
   FakeLexer lexer(std::move(codes));
   ParseContext ctx;
   ctx.debug = 1;
   testing::internal::CaptureStdout();
   yyParse(lexer, ctx);
-  std::string out = testing::internal::GetCapturedStdout();
+  return testing::internal::GetCapturedStdout();
+}
+
+// The trace's lines without their states.
+std::vector<std::string> Trace(std::vector<int> codes) {
+  const std::string out = TraceText(std::move(codes));
   std::vector<std::string> lines;
   size_t start = 0;
   for (size_t nl; (nl = out.find('\n', start)) != std::string::npos; start = nl + 1) {
@@ -187,18 +193,48 @@ TEST(Driver, ReadsALookaheadOnlyWhereTheStateNeedsOne) {
   std::vector<std::string> trace = Trace({T_ECHO, T_LNUMBER, ';'});
   ASSERT_GE(trace.size(), 3u);
   EXPECT_EQ(trace[0].rfind("reduces by", 0), 0u) << trace[0];
-  // A reduction names its production after its number.
-  EXPECT_EQ(trace[0].substr(trace[0].find(" (")), " (top_level_stmt_list:)") << trace[0];
   EXPECT_EQ(trace[1].rfind("reads", 0), 0u) << trace[1];
   size_t semicolon = 0, end = 0;
   for (size_t i = 0; i < trace.size(); ++i) {
-    if (trace[i] == "reads " + std::to_string(yyTranslate(';'))) semicolon = i;
-    if (trace[i] == "reads 1") end = i;
+    if (trace[i] == "reads ';'") semicolon = i;
+    if (trace[i] == "reads $end") end = i;
   }
   size_t shift = semicolon;
-  while (shift < end && trace[shift].rfind("shifts to", 0) != 0) ++shift;
+  while (shift < end && trace[shift].rfind("shifts ';'", 0) != 0) ++shift;
   ASSERT_GT(end, shift + 1);
   for (size_t i = shift + 1; i < end; ++i) EXPECT_EQ(trace[i].rfind("reduces by", 0), 0u) << trace[i];
+}
+
+TEST(Driver, TraceNamesStatesTokensAndRules) {
+  // Each line starts with the state the step is made in; a shift and a
+  // reduction end with the state they go to. The trace shows the states
+  // that only pass a value on (from scalar_or_constant to full_expr),
+  // which the parse without a trace skips. The unexpected token is named
+  // where the error shows, after the default reductions before it.
+  EXPECT_EQ(TraceText({T_ECHO, T_LNUMBER, ';'}),
+            "state-0 reduces by 3 (top_level_stmt_list:) to state-1\n"
+            "state-1 reads T_ECHO\n"
+            "state-1 shifts T_ECHO to state-39\n"
+            "state-39 reads T_LNUMBER\n"
+            "state-39 shifts T_LNUMBER to state-33\n"
+            "state-33 reduces by 440 (scalar_or_constant: T_LNUMBER) to state-96\n"
+            "state-96 reduces by 373 (non_variable_expr: scalar_or_constant) to state-91\n"
+            "state-91 reduces by 401 (full_expr: non_variable_expr) to state-166\n"
+            "state-166 reads ';'\n"
+            "state-166 reduces by 172 (echo_arg: full_expr) to state-167\n"
+            "state-167 reduces by 171 (echo_arg_list: echo_arg) to state-168\n"
+            "state-168 shifts ';' to state-315\n"
+            "state-315 reduces by 142 (plain_stmt: T_ECHO echo_arg_list ';') to state-84\n"
+            "state-84 reduces by 4 (top_level_stmt: plain_stmt) to state-82\n"
+            "state-82 reduces by 2 (top_level_stmt_list: top_level_stmt_list top_level_stmt) to state-1\n"
+            "state-1 reads $end\n"
+            "state-1 reduces by 1 (script: top_level_stmt_list) to state-2\n"
+            "state-2 accepts\n");
+  EXPECT_EQ(TraceText({')'}),
+            "state-0 reduces by 3 (top_level_stmt_list:) to state-1\n"
+            "state-1 reads ')'\n"
+            "state-1 reduces by 1 (script: top_level_stmt_list) to state-2\n"
+            "state-2 rejects ')'\n");
 }
 
 }  // namespace

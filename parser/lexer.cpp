@@ -42,9 +42,9 @@ inline const char* skipTo(const StopSet& stops, const char* p) {
 
 // Code points that fall among the token codes would pose as tokens; they
 // come out as one code outside the T_ range.
-constexpr int32_t kFirstTokenCode = 57344;
-constexpr int32_t kLastTokenCode = T_ELLIPSIS;
-constexpr int kMaskedCharacter = 57345;
+constexpr int32_t kFirstTokenCode = kErrorTokenCode;
+constexpr int32_t kLastTokenCode = kLastNamedTokenCode;
+constexpr int kMaskedCharacter = kUnknownTokenCode;
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 #include "parser/grammar_actions.h"
 %}
 
-/* Declarations of the PHP grammar: operator precedence, the terminals with
-   their token codes, the value member of every nonterminal, the start symbol.
+/* Declarations of the PHP grammar: operator precedence, the terminals, the
+   value member of every nonterminal, the start symbol.
 
    Terminals are numbered in the order in which they first appear here, and
    that order is the token-name table used in syntax-error messages. The
@@ -48,54 +48,55 @@
 %left T_STATIC T_ABSTRACT T_FINAL T_PRIVATE T_PROTECTED T_PUBLIC
 
 /* Every terminal carries its token in the `token` member. A T_ code is 57346
-   plus the token's place among the T_ names; a one-character token's code is
-   the character itself. T_NOELSE is never returned by the lexer: it names
-   the level of an if that has no else. */
-%token <token> T_INCLUDE 57346
-%token <token> T_INCLUDE_ONCE 57347
-%token <token> T_EVAL 57348
-%token <token> T_REQUIRE 57349
-%token <token> T_REQUIRE_ONCE 57350
+   plus the token's place among the T_ names, as the generator numbers them
+   for parser/tokens.h; a one-character token's code is the character itself.
+   T_NOELSE is never returned by the lexer: it names the level of an if that
+   has no else. */
+%token <token> T_INCLUDE
+%token <token> T_INCLUDE_ONCE
+%token <token> T_EVAL
+%token <token> T_REQUIRE
+%token <token> T_REQUIRE_ONCE
 %token <token> ','
-%token <token> T_LOGICAL_OR 57351
-%token <token> T_LOGICAL_XOR 57352
-%token <token> T_LOGICAL_AND 57353
-%token <token> T_PRINT 57354
-%token <token> T_YIELD 57355
-%token <token> T_DOUBLE_ARROW 57356
-%token <token> T_YIELD_FROM 57357
+%token <token> T_LOGICAL_OR
+%token <token> T_LOGICAL_XOR
+%token <token> T_LOGICAL_AND
+%token <token> T_PRINT
+%token <token> T_YIELD
+%token <token> T_DOUBLE_ARROW
+%token <token> T_YIELD_FROM
 %token <token> '='
-%token <token> T_PLUS_EQUAL 57358
-%token <token> T_MINUS_EQUAL 57359
-%token <token> T_MUL_EQUAL 57360
-%token <token> T_DIV_EQUAL 57361
-%token <token> T_CONCAT_EQUAL 57362
-%token <token> T_MOD_EQUAL 57363
-%token <token> T_AND_EQUAL 57364
-%token <token> T_OR_EQUAL 57365
-%token <token> T_XOR_EQUAL 57366
-%token <token> T_SL_EQUAL 57367
-%token <token> T_SR_EQUAL 57368
-%token <token> T_POW_EQUAL 57369
+%token <token> T_PLUS_EQUAL
+%token <token> T_MINUS_EQUAL
+%token <token> T_MUL_EQUAL
+%token <token> T_DIV_EQUAL
+%token <token> T_CONCAT_EQUAL
+%token <token> T_MOD_EQUAL
+%token <token> T_AND_EQUAL
+%token <token> T_OR_EQUAL
+%token <token> T_XOR_EQUAL
+%token <token> T_SL_EQUAL
+%token <token> T_SR_EQUAL
+%token <token> T_POW_EQUAL
 %token <token> '?'
 %token <token> ':'
-%token <token> T_COALESCE 57370
-%token <token> T_BOOLEAN_OR 57371
-%token <token> T_BOOLEAN_AND 57372
+%token <token> T_COALESCE
+%token <token> T_BOOLEAN_OR
+%token <token> T_BOOLEAN_AND
 %token <token> '|'
 %token <token> '^'
 %token <token> '&'
-%token <token> T_IS_EQUAL 57373
-%token <token> T_IS_NOT_EQUAL 57374
-%token <token> T_IS_IDENTICAL 57375
-%token <token> T_IS_NOT_IDENTICAL 57376
-%token <token> T_SPACESHIP 57377
+%token <token> T_IS_EQUAL
+%token <token> T_IS_NOT_EQUAL
+%token <token> T_IS_IDENTICAL
+%token <token> T_IS_NOT_IDENTICAL
+%token <token> T_SPACESHIP
 %token <token> '<'
-%token <token> T_IS_SMALLER_OR_EQUAL 57378
+%token <token> T_IS_SMALLER_OR_EQUAL
 %token <token> '>'
-%token <token> T_IS_GREATER_OR_EQUAL 57379
-%token <token> T_SL 57380
-%token <token> T_SR 57381
+%token <token> T_IS_GREATER_OR_EQUAL
+%token <token> T_SL
+%token <token> T_SR
 %token <token> '+'
 %token <token> '-'
 %token <token> '.'
@@ -103,109 +104,109 @@
 %token <token> '/'
 %token <token> '%'
 %token <token> '!'
-%token <token> T_INSTANCEOF 57382
+%token <token> T_INSTANCEOF
 %token <token> '~'
-%token <token> T_INC 57383
-%token <token> T_DEC 57384
-%token <token> T_INT_CAST 57385
-%token <token> T_DOUBLE_CAST 57386
-%token <token> T_STRING_CAST 57387
-%token <token> T_ARRAY_CAST 57388
-%token <token> T_OBJECT_CAST 57389
-%token <token> T_BOOL_CAST 57390
-%token <token> T_UNSET_CAST 57391
+%token <token> T_INC
+%token <token> T_DEC
+%token <token> T_INT_CAST
+%token <token> T_DOUBLE_CAST
+%token <token> T_STRING_CAST
+%token <token> T_ARRAY_CAST
+%token <token> T_OBJECT_CAST
+%token <token> T_BOOL_CAST
+%token <token> T_UNSET_CAST
 %token <token> '@'
-%token <token> T_POW 57392
+%token <token> T_POW
 %token <token> '['
-%token <token> T_NEW 57393
-%token <token> T_CLONE 57394
-%token <token> T_NOELSE 57395
-%token <token> T_ELSEIF 57396
-%token <token> T_ELSE 57397
-%token <token> T_ENDIF 57398
-%token <token> T_STATIC 57399
-%token <token> T_ABSTRACT 57400
-%token <token> T_FINAL 57401
-%token <token> T_PRIVATE 57402
-%token <token> T_PROTECTED 57403
-%token <token> T_PUBLIC 57404
-%token <token> T_EXIT 57405
-%token <token> T_IF 57406
-%token <token> T_LNUMBER 57407
-%token <token> T_DNUMBER 57408
-%token <token> T_STRING 57409
-%token <token> T_STRING_VARNAME 57410
-%token <token> T_VARIABLE 57411
-%token <token> T_NUM_STRING 57412
-%token <token> T_INLINE_HTML 57413
-%token <token> T_CHARACTER 57414
-%token <token> T_BAD_CHARACTER 57415
-%token <token> T_ENCAPSED_AND_WHITESPACE 57416
-%token <token> T_CONSTANT_ENCAPSED_STRING 57417
-%token <token> T_ECHO 57418
-%token <token> T_DO 57419
-%token <token> T_WHILE 57420
-%token <token> T_ENDWHILE 57421
-%token <token> T_FOR 57422
-%token <token> T_ENDFOR 57423
-%token <token> T_FOREACH 57424
-%token <token> T_ENDFOREACH 57425
-%token <token> T_DECLARE 57426
-%token <token> T_ENDDECLARE 57427
-%token <token> T_AS 57428
-%token <token> T_SWITCH 57429
-%token <token> T_ENDSWITCH 57430
-%token <token> T_CASE 57431
-%token <token> T_DEFAULT 57432
-%token <token> T_BREAK 57433
-%token <token> T_CONTINUE 57434
-%token <token> T_GOTO 57435
-%token <token> T_FUNCTION 57436
-%token <token> T_CONST 57437
-%token <token> T_RETURN 57438
-%token <token> T_TRY 57439
-%token <token> T_CATCH 57440
-%token <token> T_FINALLY 57441
-%token <token> T_THROW 57442
-%token <token> T_USE 57443
-%token <token> T_INSTEADOF 57444
-%token <token> T_GLOBAL 57445
-%token <token> T_VAR 57446
-%token <token> T_UNSET 57447
-%token <token> T_ISSET 57448
-%token <token> T_EMPTY 57449
-%token <token> T_HALT_COMPILER 57450
-%token <token> T_CLASS 57451
-%token <token> T_TRAIT 57452
-%token <token> T_INTERFACE 57453
-%token <token> T_EXTENDS 57454
-%token <token> T_IMPLEMENTS 57455
-%token <token> T_OBJECT_OPERATOR 57456
-%token <token> T_LIST 57457
-%token <token> T_ARRAY 57458
-%token <token> T_CALLABLE 57459
-%token <token> T_CLASS_C 57460
-%token <token> T_TRAIT_C 57461
-%token <token> T_METHOD_C 57462
-%token <token> T_FUNC_C 57463
-%token <token> T_LINE 57464
-%token <token> T_FILE 57465
-%token <token> T_COMMENT 57466
-%token <token> T_DOC_COMMENT 57467
-%token <token> T_OPEN_TAG 57468
-%token <token> T_OPEN_TAG_WITH_ECHO 57469
-%token <token> T_CLOSE_TAG 57470
-%token <token> T_WHITESPACE 57471
-%token <token> T_START_HEREDOC 57472
-%token <token> T_END_HEREDOC 57473
-%token <token> T_DOLLAR_OPEN_CURLY_BRACES 57474
-%token <token> T_CURLY_OPEN 57475
-%token <token> T_PAAMAYIM_NEKUDOTAYIM 57476
-%token <token> T_NAMESPACE 57477
-%token <token> T_NS_C 57478
-%token <token> T_DIR 57479
-%token <token> T_NS_SEPARATOR 57480
-%token <token> T_ELLIPSIS 57481
+%token <token> T_NEW
+%token <token> T_CLONE
+%token <token> T_NOELSE
+%token <token> T_ELSEIF
+%token <token> T_ELSE
+%token <token> T_ENDIF
+%token <token> T_STATIC
+%token <token> T_ABSTRACT
+%token <token> T_FINAL
+%token <token> T_PRIVATE
+%token <token> T_PROTECTED
+%token <token> T_PUBLIC
+%token <token> T_EXIT
+%token <token> T_IF
+%token <token> T_LNUMBER
+%token <token> T_DNUMBER
+%token <token> T_STRING
+%token <token> T_STRING_VARNAME
+%token <token> T_VARIABLE
+%token <token> T_NUM_STRING
+%token <token> T_INLINE_HTML
+%token <token> T_CHARACTER
+%token <token> T_BAD_CHARACTER
+%token <token> T_ENCAPSED_AND_WHITESPACE
+%token <token> T_CONSTANT_ENCAPSED_STRING
+%token <token> T_ECHO
+%token <token> T_DO
+%token <token> T_WHILE
+%token <token> T_ENDWHILE
+%token <token> T_FOR
+%token <token> T_ENDFOR
+%token <token> T_FOREACH
+%token <token> T_ENDFOREACH
+%token <token> T_DECLARE
+%token <token> T_ENDDECLARE
+%token <token> T_AS
+%token <token> T_SWITCH
+%token <token> T_ENDSWITCH
+%token <token> T_CASE
+%token <token> T_DEFAULT
+%token <token> T_BREAK
+%token <token> T_CONTINUE
+%token <token> T_GOTO
+%token <token> T_FUNCTION
+%token <token> T_CONST
+%token <token> T_RETURN
+%token <token> T_TRY
+%token <token> T_CATCH
+%token <token> T_FINALLY
+%token <token> T_THROW
+%token <token> T_USE
+%token <token> T_INSTEADOF
+%token <token> T_GLOBAL
+%token <token> T_VAR
+%token <token> T_UNSET
+%token <token> T_ISSET
+%token <token> T_EMPTY
+%token <token> T_HALT_COMPILER
+%token <token> T_CLASS
+%token <token> T_TRAIT
+%token <token> T_INTERFACE
+%token <token> T_EXTENDS
+%token <token> T_IMPLEMENTS
+%token <token> T_OBJECT_OPERATOR
+%token <token> T_LIST
+%token <token> T_ARRAY
+%token <token> T_CALLABLE
+%token <token> T_CLASS_C
+%token <token> T_TRAIT_C
+%token <token> T_METHOD_C
+%token <token> T_FUNC_C
+%token <token> T_LINE
+%token <token> T_FILE
+%token <token> T_COMMENT
+%token <token> T_DOC_COMMENT
+%token <token> T_OPEN_TAG
+%token <token> T_OPEN_TAG_WITH_ECHO
+%token <token> T_CLOSE_TAG
+%token <token> T_WHITESPACE
+%token <token> T_START_HEREDOC
+%token <token> T_END_HEREDOC
+%token <token> T_DOLLAR_OPEN_CURLY_BRACES
+%token <token> T_CURLY_OPEN
+%token <token> T_PAAMAYIM_NEKUDOTAYIM
+%token <token> T_NAMESPACE
+%token <token> T_NS_C
+%token <token> T_DIR
+%token <token> T_NS_SEPARATOR
+%token <token> T_ELLIPSIS
 %token <token> '"'
 %token <token> '`'
 %token <token> '{'

@@ -10,24 +10,6 @@ namespace lalr {
 
 namespace {
 
-// One vector to place in the shared table: its keys and values.
-struct Vec {
-  std::vector<std::pair<int, int>> entries;  // key, value, by key
-  bool isRow;                                // a state's row, else a goto column
-  int index;
-};
-
-int EntryValue(const Action& act) {
-  switch (act.kind) {
-    case Action::Shift: return act.target;
-    case Action::Reduce: return -act.target;
-    case Action::Error: return kError;
-    case Action::Accept: return 0;
-    case Action::None: break;
-  }
-  return 0;
-}
-
 std::string Quote(const std::string& s) {
   std::string out = "\"";
   for (char c : s) {
@@ -37,18 +19,23 @@ std::string Quote(const std::string& s) {
   return out + "\"";
 }
 
-template <typename T>
-void Array(std::ostringstream& out, const char* type, const std::string& name, const std::vector<T>& v) {
-  out << "const " << type << ' ' << name << '[' << std::max<size_t>(v.size(), 1) << "] = {";
+// The array `name` of `type` with the values `v`: with a row length, a
+// two-dimensional array of such rows, a line each; else 16 values a line.
+// Numbers only, without spaces, so that the large tables compile quickly.
+void Array(std::ostringstream& out, const char* type, const std::string& name, const std::vector<int>& v,
+           size_t rowLength = 0) {
+  out << "const " << type << ' ' << name;
+  if (rowLength > 0) out << '[' << v.size() / rowLength << "][" << rowLength << ']';
+  else out << '[' << std::max<size_t>(v.size(), 1) << ']';
+  out << " = {\n";
+  const size_t line = rowLength > 0 ? rowLength : 16;
   for (size_t i = 0; i < v.size(); ++i) {
-    out << (i % 16 == 0 ? "\n   " : "") << ' ';
-    if (v[i] == kNoEntries) out << "kNoEntries";
-    else if (v[i] == kError) out << "kErrorEntry";
-    else out << v[i];
-    out << ',';
+    if (rowLength > 0 && i % line == 0) out << '{';
+    out << v[i] << ',';
+    if ((i + 1) % line == 0 || i + 1 == v.size()) out << (rowLength > 0 ? "},\n" : "\n");
   }
-  if (v.empty()) out << "0";
-  out << "\n};\n\n";
+  if (v.empty()) out << "0\n";
+  out << "};\n\n";
 }
 
 // Splits a namespace such as "a::b" for the opening and closing lines.
@@ -56,94 +43,6 @@ std::string OpenNs(const std::string& ns) { return "namespace " + ns + " {\n"; }
 std::string CloseNs(const std::string& ns) { return "}  // namespace " + ns + "\n"; }
 
 }  // namespace
-
-Tables Pack(const Automaton& a) {
-  const Grammar& g = *a.grammar;
-  int nStates = static_cast<int>(a.states.size());
-  int nNt = g.NonterminalCount();
-  Tables t;
-  t.pact.assign(nStates, kNoEntries);
-  t.defRed.assign(nStates, 0);
-  t.pgoto.assign(nNt, kNoEntries);
-  t.defGoto.assign(nNt, 0);
-
-  std::vector<Vec> vecs;
-  for (int s = 0; s < nStates; ++s) {
-    const State& st = a.states[s];
-    t.defRed[s] = st.defaultRule > 0 ? st.defaultRule : 0;
-    Vec v{{}, true, s};
-    for (int term = 0; term < g.nTerminals; ++term)
-      if (st.explicitActions[term].kind != Action::None) v.entries.push_back({term + 1, EntryValue(st.explicitActions[term])});
-    if (!v.entries.empty()) vecs.push_back(std::move(v));
-  }
-  // Goto columns: the most frequent target is the default.
-  std::vector<std::vector<std::pair<int, int>>> cols(nNt);
-  for (int s = 0; s < nStates; ++s)
-    for (auto [x, target] : a.states[s].gotos) cols[x - g.nTerminals].push_back({s, target});
-  for (int x = 0; x < nNt; ++x) {
-    std::map<int, int> freq;
-    for (auto [s, target] : cols[x]) ++freq[target];
-    int best = 0, bestN = 0;
-    for (auto [target, n] : freq)
-      if (n > bestN) best = target, bestN = n;
-    t.defGoto[x] = best;
-    Vec v{{}, false, x};
-    for (auto [s, target] : cols[x])
-      if (target != best) v.entries.push_back({s, target});
-    if (!v.entries.empty()) vecs.push_back(std::move(v));
-  }
-
-  // First fit, the largest vectors first. Bases are distinct, so a lookup
-  // can never match an entry that another vector placed; identical rows
-  // share one base.
-  std::stable_sort(vecs.begin(), vecs.end(), [](const Vec& x, const Vec& y) { return x.entries.size() > y.entries.size(); });
-  std::vector<bool> used;
-  std::set<int> bases;
-  std::map<std::vector<std::pair<int, int>>, int> rowBase;
-  size_t lowFree = 0;
-  for (const Vec& v : vecs) {
-    if (v.isRow) {
-      auto it = rowBase.find(v.entries);
-      if (it != rowBase.end()) {
-        t.pact[v.index] = it->second;
-        continue;
-      }
-    }
-    while (lowFree < used.size() && used[lowFree]) ++lowFree;
-    int base = static_cast<int>(lowFree) - v.entries.front().first;
-    for (;; ++base) {
-      if (bases.count(base)) continue;
-      bool fits = true;
-      for (auto [k, value] : v.entries) {
-        size_t i = static_cast<size_t>(base + k);
-        if (i < used.size() && used[i]) {
-          fits = false;
-          break;
-        }
-      }
-      if (fits) break;
-    }
-    bases.insert(base);
-    for (auto [k, value] : v.entries) {
-      size_t i = static_cast<size_t>(base + k);
-      if (i >= used.size()) {
-        used.resize(i + 1, false);
-        t.table.resize(i + 1, 0);
-        t.check.resize(i + 1, -1);
-      }
-      used[i] = true;
-      t.table[i] = value;
-      t.check[i] = k;
-    }
-    if (v.isRow) {
-      t.pact[v.index] = base;
-      rowBase[v.entries] = base;
-    } else {
-      t.pgoto[v.index] = base;
-    }
-  }
-  return t;
-}
 
 namespace {
 
@@ -283,13 +182,133 @@ std::string ActionBody(const Grammar& g, int rule) {
   return BecomeCall("yyS[0]", lhsTag);
 }
 
+// The code of a reduction by `rule` (see kRuleBits).
+int ReductionCode(const Grammar& g, int rule) {
+  const Rule& r = g.rules[rule];
+  const int length = static_cast<int>(r.rhs.size());
+  if (length >= 1 << kLengthBits)
+    throw GrammarError(r.where + ": a rule of " + std::to_string(length) + " symbols, more than the tables encode");
+  return rule | length << kRuleBits | (ActionBody(g, rule).empty() ? 0 : 1) << (kRuleBits + kLengthBits);
+}
+
 }  // namespace
 
-Output Emit(const Automaton& a, const Tables& t, const EmitOptions& o) {
+DenseTables Expand(const Automaton& a) {
+  const Grammar& g = *a.grammar;
+  const int nT = g.nTerminals;
+  const int nNt = g.NonterminalCount();
+  const size_t nStates = a.states.size();
+  if (g.rules.size() > size_t{1} << kRuleBits)
+    throw GrammarError("the grammar has " + std::to_string(g.rules.size() - 1) + " rules, more than the tables encode");
+  std::vector<int> codes(g.rules.size());
+  for (size_t r = 0; r < g.rules.size(); ++r) codes[r] = ReductionCode(g, static_cast<int>(r));
+
+  DenseTables d;
+  const size_t row = static_cast<size_t>(nT) + 1;
+  d.action.assign(nStates * row, 0);
+  d.first.assign(nStates, 0);
+  d.defRed.assign(nStates, 0);
+  d.gotos.assign(nStates * static_cast<size_t>(nNt), 0);
+  for (size_t s = 0; s < nStates; ++s) {
+    const State& st = a.states[s];
+    d.defRed[s] = std::max(st.defaultRule, 0);
+    const int fallback = st.defaultRule > 0 ? -codes[static_cast<size_t>(st.defaultRule)] : kError;
+    bool own = false;
+    for (int term = 0; term < nT; ++term) {
+      const Action& act = st.explicitActions[static_cast<size_t>(term)];
+      int& e = d.action[s * row + static_cast<size_t>(term) + 1];
+      switch (act.kind) {
+        case Action::None: e = fallback; break;
+        case Action::Shift: e = act.target; break;
+        case Action::Reduce: e = -codes[static_cast<size_t>(act.target)]; break;
+        case Action::Error: e = kError; break;
+        case Action::Accept: e = 0; break;
+      }
+      own = own || act.kind != Action::None;
+    }
+    d.first[s] = d.action[s * row] = own ? kRead : fallback;
+    for (auto [x, target] : st.gotos) d.gotos[s * static_cast<size_t>(nNt) + static_cast<size_t>(x - nT)] = target;
+  }
+
+  // A state that only reduces by a rule of one symbol with no action
+  // (`full_expr: variable_expr`) needs no lookahead and changes no value:
+  // it pops itself and goes to the state below's goto on the rule's
+  // left-hand side. The passing gotos go there at once, through every such
+  // state in a row. No error can show in a skipped state, so errors show
+  // where they did.
+  auto skipsTo = [&](int state) {  // the left-hand side, or -1
+    const int code = -d.first[static_cast<size_t>(state)];
+    if (code <= 0 || code >> kRuleBits != 1) return -1;  // not a reduction of one symbol with no action
+    return g.rules[static_cast<size_t>(code & ((1 << kRuleBits) - 1))].lhs - nT;
+  };
+  d.passing = d.gotos;
+  for (size_t s = 0; s < nStates; ++s) {
+    for (int nt = 0; nt < nNt; ++nt) {
+      int& to = d.passing[s * static_cast<size_t>(nNt) + static_cast<size_t>(nt)];
+      for (int steps = 0, lhs; steps < nNt && to > 0 && (lhs = skipsTo(to)) >= 0; ++steps)
+        to = d.gotos[s * static_cast<size_t>(nNt) + static_cast<size_t>(lhs)];
+    }
+  }
+
+  // The codes' internal numbers: characters, then the private codes, then
+  // -1 for the rest; codes elsewhere go to the sorted pairs.
+  int maxPrivate = kFirstPrivateCode + 1;
+  for (int i = 1; i < nT; ++i) maxPrivate = std::max(maxPrivate, g.symbols[static_cast<size_t>(i)].code);
+  std::vector<int> tok1(128, 3), tok2(static_cast<size_t>(maxPrivate - kFirstPrivateCode + 1), 3);
+  std::vector<std::pair<int, int>> others;
+  for (int i = 1; i < nT; ++i) {
+    const int code = g.symbols[static_cast<size_t>(i)].code;
+    if (code >= 0 && code < 128) tok1[static_cast<size_t>(code)] = i + 1;
+    else if (code >= kFirstPrivateCode) tok2[static_cast<size_t>(code - kFirstPrivateCode)] = i + 1;
+    else others.push_back({code, i + 1});
+  }
+  tok1[0] = 1;
+  d.tokenIndex = tok1;
+  d.tokenIndex.insert(d.tokenIndex.end(), tok2.begin(), tok2.end());
+  d.tokenIndex.push_back(-1);
+  std::sort(others.begin(), others.end());
+  for (auto [code, n] : others) d.tok3.insert(d.tok3.end(), {code, n});
+  return d;
+}
+
+namespace {
+
+// The header of the token codes: an enum of the named tokens' codes.
+std::string TokensHeader(const Grammar& g, const EmitOptions& o) {
+  std::ostringstream h;
+  int last = kFirstPrivateCode + 1;
+  h << "#pragma once\n// Generated by tools/lalr from the grammar; do not edit.\n"
+    << "// Token codes that the lexer returns and the grammar reads: a named token's\n"
+    << "// code is the one its declaration gives or, without one, the next private\n"
+    << "// code from " << kFirstPrivateCode + 2 << " on, in the order of the declarations; a one-character\n"
+    << "// token's code is the character's own; 0 or less ends the input.\n\n"
+    << OpenNs(o.ns) << "\nenum TokenCode : int {\n";
+  for (int i = 3; i < g.nTerminals; ++i) {
+    const Symbol& s = g.symbols[static_cast<size_t>(i)];
+    if (s.name[0] == '\'') continue;
+    h << "  " << s.name << " = " << s.code << ",\n";
+    last = std::max(last, s.code);
+  }
+  h << "};\n\n"
+    << "// The error token's code and $unk's, which stands for no token: the first\n"
+    << "// private codes.\n"
+    << "inline constexpr int kErrorTokenCode = " << kFirstPrivateCode << ";\n"
+    << "inline constexpr int kUnknownTokenCode = " << kFirstPrivateCode + 1 << ";\n"
+    << "// The highest code of a named token.\n"
+    << "inline constexpr int kLastNamedTokenCode = " << last << ";\n\n"
+    << CloseNs(o.ns);
+  return h.str();
+}
+
+}  // namespace
+
+Output Emit(const Automaton& a, const EmitOptions& o) {
   const Grammar& g = *a.grammar;
   int nT = g.nTerminals;
   int nStates = static_cast<int>(a.states.size());
   int nNt = g.NonterminalCount();
+  const DenseTables d = Expand(a);
+  const size_t tok2Size = d.tokenIndex.size() - 128 - 1;
   Output out;
 
   std::ostringstream h;
@@ -300,112 +319,71 @@ Output Emit(const Automaton& a, const Tables& t, const EmitOptions& o) {
     << "inline constexpr int kStates = " << nStates << ";\n"
     << "inline constexpr int kRules = " << g.rules.size() << ";\n"
     << "inline constexpr int kNonterminals = " << nNt << ";\n"
-    << "inline constexpr int kTableSize = " << std::max<size_t>(t.table.size(), 1) << ";\n"
-    << "inline constexpr int kEnd = 1, kErrorToken = 2, kUnknown = 3;\n"
-    << "// yyPact of a state without entries of its own, and the error entry.\n"
-    << "inline constexpr int32_t kNoEntries = INT32_MIN;\n"
-    << "inline constexpr int16_t kErrorEntry = INT16_MIN;\n"
-    << "// Codes 57344 and up that yyTok2 translates.\n"
-    << "inline constexpr int kTok2Base = 57344;\n\n"
-    << "// The entry of state s on token t is yyTable[yyPact[s] + t] when\n"
-    << "// yyCheck[yyPact[s] + t] == t: above 0 a shift to that state, 0 the\n"
-    << "// accept, kErrorEntry an error, else a reduction by minus the entry.\n"
-    << "// Without one, yyDefRed[s] is the rule to reduce (0: an error).\n"
-    << "extern const int32_t yyPact[kStates];\n"
+    << "inline constexpr int kEnd = 1, kErrorToken = 2, kUnknown = 3;\n\n"
+    << "// The action of state s on internal token number t is yyAction[s][t]:\n"
+    << "// above 0 a shift to that state, 0 the accept, kErrorEntry an error,\n"
+    << "// else minus a reduction's code, which holds the rule in its low\n"
+    << "// kRuleBits bits, then the rule's length in kLengthBits bits, then 1 when\n"
+    << "// the rule has an action. Column 0 stands for \"no lookahead read yet\":\n"
+    << "// the default reduction of a state that has nothing but that, and kRead\n"
+    << "// in every other state; yyFirst holds that column apart.\n"
+    << "inline constexpr int kRuleBits = " << kRuleBits << ", kLengthBits = " << kLengthBits << ";\n"
+    << "inline constexpr int16_t kErrorEntry = " << kError << ";\n"
+    << "inline constexpr int16_t kRead = " << kRead << ";\n"
+    << "extern const int16_t yyAction[kStates][kTokens + 1];\n"
+    << "extern const int16_t yyFirst[kStates];\n"
+    << "// The default reduction of each state (0: none).\n"
     << "extern const int16_t yyDefRed[kStates];\n"
-    << "// The goto of state s on nonterminal A is yyTable[yyPgoto[A] + s] when\n"
-    << "// yyCheck[yyPgoto[A] + s] == s, else yyDefGoto[A].\n"
-    << "extern const int32_t yyPgoto[kNonterminals];\n"
-    << "extern const int16_t yyDefGoto[kNonterminals];\n"
-    << "extern const int16_t yyTable[kTableSize];\n"
-    << "extern const int16_t yyCheck[kTableSize];\n"
-    << "// Per rule: its left side's nonterminal number and its length.\n"
+    << "// The state after state s and nonterminal A, yyGoto[s][A]; and in\n"
+    << "// yyPassing, past the states whose only step is to reduce by a rule of\n"
+    << "// one symbol without an action, which only passes the value on.\n"
+    << "extern const int16_t yyGoto[kStates][kNonterminals];\n"
+    << "extern const int16_t yyPassing[kStates][kNonterminals];\n"
+    << "// Per rule: its left side's nonterminal number.\n"
     << "extern const int16_t yyR1[kRules];\n"
-    << "extern const uint8_t yyR2[kRules];\n"
-    << "// Per rule: 1 when it has an action of its own (else its value is its\n"
-    << "// first right-hand value, already in place, and there is nothing to run).\n"
-    << "extern const uint8_t yyHasAction[kRules];\n"
     << "// Per rule: its production as written, \"lhs: rhs ...\".\n"
     << "extern const char* const yyRuleText[kRules];\n"
     << "// Token names, of internal number i at index i - 1.\n"
     << "extern const char* const yyToknames[kTokens];\n"
-    << "// Code translation: codes 0 to 127 by yyTok1, kTok2Base and up by\n"
-    << "// yyTok2, others by the sorted code/number pairs of yyTok3.\n"
-    << "extern const uint8_t yyTok1[128];\n"
-    << "extern const int kTok2Size;\n"
-    << "extern const int16_t yyTok2[];\n"
-    << "extern const int kTok3Size;\n"
+    << "// Code translation: the internal numbers of the codes 0 to 127, then of\n"
+    << "// the codes from kTok2Base on, then -1 for any other code, which the\n"
+    << "// sorted code/number pairs of yyTok3 translate.\n"
+    << "inline constexpr int kTok2Base = " << kFirstPrivateCode << ";\n"
+    << "inline constexpr int kTok2Size = " << tok2Size << ";\n"
+    << "extern const int16_t yyTokenIndex[128 + kTok2Size + 1];\n"
+    << "inline constexpr int kTok3Size = " << d.tok3.size() / 2 << ";\n"
     << "extern const int32_t yyTok3[];\n\n"
     << "}  // namespace tables\n\n"
-    << "// The action of each rule that has one (yyHasAction), null for the\n"
-    << "// others. yyS points at the slot of the rule's first right-hand value\n"
-    << "// (for an empty rule, the free slot above the top), where its result\n"
-    << "// is built in place.\n"
+    << "// The action of each rule that has one, null for the others. yyS points\n"
+    << "// at the slot of the rule's first right-hand value (for an empty rule,\n"
+    << "// the free slot above the top), where its result is built in place.\n"
     << "using yyActionFunction = void (*)(yySymType* yyS, ParseContext& yyctx);\n"
     << "extern const yyActionFunction yyActions[tables::kRules];\n\n"
     << CloseNs(o.ns);
   out.header = h.str();
 
   std::ostringstream c;
-  c << "// Generated by tools/lalr from the grammar; do not edit.\n#include \"" << o.headerInclude << "\"\n";
-  if (!o.tokensHeader.empty()) c << "#include \"" << o.tokensHeader << "\"\n";
-  c << "\n" << OpenNs(o.ns) << "namespace tables {\n\n";
-  Array(c, "int32_t", "yyPact", t.pact);
-  Array(c, "int16_t", "yyDefRed", t.defRed);
-  Array(c, "int32_t", "yyPgoto", t.pgoto);
-  Array(c, "int16_t", "yyDefGoto", t.defGoto);
-  Array(c, "int16_t", "yyTable", t.table);
-  Array(c, "int16_t", "yyCheck", t.check);
-  std::vector<int> ruleLhs, ruleLength;
-  for (const auto& r : g.rules) {
-    ruleLhs.push_back(r.lhs - nT);
-    ruleLength.push_back(static_cast<int>(r.rhs.size()));
-  }
+  c << "// Generated by tools/lalr from the grammar; do not edit.\n#include \"" << o.headerInclude << "\"\n\n"
+    << OpenNs(o.ns) << "namespace tables {\n\n";
+  Array(c, "int16_t", "yyAction", d.action, static_cast<size_t>(nT) + 1);
+  Array(c, "int16_t", "yyFirst", d.first);
+  Array(c, "int16_t", "yyDefRed", d.defRed);
+  Array(c, "int16_t", "yyGoto", d.gotos, static_cast<size_t>(nNt));
+  Array(c, "int16_t", "yyPassing", d.passing, static_cast<size_t>(nNt));
+  std::vector<int> ruleLhs;
+  for (const auto& r : g.rules) ruleLhs.push_back(r.lhs - nT);
   Array(c, "int16_t", "yyR1", ruleLhs);
-  Array(c, "uint8_t", "yyR2", ruleLength);
-  std::vector<int> hasAction(g.rules.size(), 0);
-  for (size_t r = 1; r < g.rules.size(); ++r) hasAction[r] = ActionBody(g, static_cast<int>(r)).empty() ? 0 : 1;
-  Array(c, "uint8_t", "yyHasAction", hasAction);
   c << "const char* const yyRuleText[" << g.rules.size() << "] = {\n";
   for (size_t r = 0; r < g.rules.size(); ++r) c << "    " << Quote(RuleText(g, static_cast<int>(r))) << ",\n";
   c << "};\n\n";
   c << "const char* const yyToknames[" << nT << "] = {\n";
   for (int i = 0; i < nT; ++i) c << "    " << Quote(g.symbols[i].name) << ",\n";
   c << "};\n\n";
-
-  std::vector<int> tok1(128, 3), tok2, tok3;
-  int maxPrivate = 57345;
-  for (int i = 1; i < nT; ++i)
-    if (g.symbols[i].code >= 57344) maxPrivate = std::max(maxPrivate, g.symbols[i].code);
-  tok2.assign(maxPrivate - 57344 + 1, 3);
-  for (int i = 1; i < nT; ++i) {
-    int code = g.symbols[i].code;
-    if (code >= 0 && code < 128) tok1[code] = i + 1;
-    else if (code >= 57344) tok2[code - 57344] = i + 1;
-    else tok3.insert(tok3.end(), {code, i + 1});
-  }
-  tok1[0] = 1;
-  std::vector<std::pair<int, int>> pairs;
-  for (size_t i = 0; i < tok3.size(); i += 2) pairs.push_back({tok3[i], tok3[i + 1]});
-  std::sort(pairs.begin(), pairs.end());
-  tok3.clear();
-  for (auto [code, n] : pairs) tok3.insert(tok3.end(), {code, n});
-  Array(c, "uint8_t", "yyTok1", tok1);
-  c << "const int kTok2Size = " << tok2.size() << ";\n";
-  Array(c, "int16_t", "yyTok2", tok2);
-  c << "const int kTok3Size = " << pairs.size() << ";\n";
-  Array(c, "int32_t", "yyTok3", tok3);
-  c << "}  // namespace tables\n\n";
-  if (!o.tokensHeader.empty()) {
-    c << "// The codes of the grammar and of " << o.tokensHeader << " must agree.\n";
-    for (int i = 3; i < nT; ++i)
-      if (g.symbols[i].explicitCode && g.symbols[i].name[0] != '\'')
-        c << "static_assert(" << o.ns << "::" << g.symbols[i].name << " == " << g.symbols[i].code << ");\n";
-    c << "\n";
-  }
-  c << CloseNs(o.ns);
+  Array(c, "int16_t", "yyTokenIndex", d.tokenIndex);
+  Array(c, "int32_t", "yyTok3", d.tok3);
+  c << "}  // namespace tables\n\n" << CloseNs(o.ns);
   out.tables = c.str();
-
+  out.tokens = TokensHeader(g, o);
   // The actions, each under the grammar line it came from.
   std::string acts = "// Generated by tools/lalr from the grammar; do not edit.\n#include \"" + o.headerInclude + "\"\n";
   for (const auto& inc : o.actionIncludes) acts += "#include \"" + inc + "\"\n";

@@ -385,8 +385,8 @@ class Reader {
       return static_cast<int>(g.symbols.size()) - 1;
     };
     Symbol end{"$end", true, 0, true, "", 0, Assoc::None, ""};
-    Symbol err{"error", true, 57344, true, "", 0, Assoc::None, ""};
-    Symbol unk{"$unk", true, 57345, true, "", 0, Assoc::None, ""};
+    Symbol err{"error", true, kFirstPrivateCode, true, "", 0, Assoc::None, ""};
+    Symbol unk{"$unk", true, kFirstPrivateCode + 1, true, "", 0, Assoc::None, ""};
     add(end);
     add(err);
     add(unk);
@@ -409,7 +409,7 @@ class Reader {
       if (!taken.insert(g.symbols[t].code).second && t > 0)
         Fail(g.symbols[t].where, "token code " + std::to_string(g.symbols[t].code) + " used twice");
     }
-    int next = 57346;
+    int next = kFirstPrivateCode + 2;
     for (int t = 3; t < g.nTerminals; ++t) {
       if (g.symbols[t].explicitCode) continue;
       while (taken.count(next)) ++next;

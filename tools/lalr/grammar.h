@@ -11,6 +11,11 @@ namespace lalr {
 
 enum class Assoc { None, Left, Right, Nonassoc };
 
+// The codes from 57344 on are the generator's: the error token's, $unk's,
+// then those of the tokens declared without a code, in the order of their
+// declarations.
+inline constexpr int kFirstPrivateCode = 57344;
+
 struct Symbol {
   std::string name;     // T_NAME, 'c' for a character token, or a nonterminal
   bool terminal = false;

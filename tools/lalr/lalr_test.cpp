@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 #include "automaton.h"
@@ -276,6 +277,10 @@ s: T_A '(' T_B '+' '"' ;
   EXPECT_EQ(g.symbols[Sym(g, "T_A")].code, 57346);  // first free private code
   EXPECT_EQ(g.symbols[Sym(g, "'('")].code, '(');
   EXPECT_EQ(g.symbols[Sym(g, "T_B")].tag, "token");
+  // The header of the codes names the named tokens only.
+  const std::string tokens = Emit(Build(g), {}).tokens;
+  EXPECT_NE(tokens.find("enum TokenCode : int {\n  T_B = 57347,\n  T_A = 57346,\n};\n"), std::string::npos) << tokens;
+  EXPECT_NE(tokens.find("kLastNamedTokenCode = 57347;"), std::string::npos) << tokens;
 }
 
 TEST(Reader, ErrorsNameTheirPlace) {
@@ -287,12 +292,13 @@ TEST(Reader, ErrorsNameTheirPlace) {
       "%%\ns: 'a' ;\nt: 'b' ;\n",                    // unreachable
       "%token A\n%%\ns: A { x } A ;\n",              // action in the middle
       "%%\ns: 'a' { unterminated ;\n",
+      "%%\ns: 'a' 'a' 'a' 'a' 'a' 'a' 'a' 'a' 'a' 'a' 'a' 'a' 'a' 'a' 'a' 'a' ;\n",  // too long to encode
   };
   for (const char* text : bad) {
     try {
       Grammar g = Read(text);
       Automaton a = Build(g);
-      Emit(a, Pack(a), {});
+      Emit(a, {});
       ADD_FAILURE() << "accepted: " << text;
     } catch (const GrammarError& e) {
       EXPECT_NE(std::string(e.what()).find("test.y:"), std::string::npos) << e.what() << " for " << text;
@@ -324,38 +330,71 @@ n: A { $$ = Make($1); } | n A { $$ = $1; } | A A { Use($2); } ;
   EXPECT_EQ(TranslateAction(g, 7, "S"), " Use(S[1].token);  " + node);
 }
 
-// Looks a packed entry up as the driver does.
-Action Lookup(const Tables& t, int state, int term) {
-  int base = t.pact[state];
-  if (base == kNoEntries) return {};
-  int i = base + term + 1;
-  if (i < 0 || i >= static_cast<int>(t.table.size()) || t.check[i] != term + 1) return {};
-  int v = t.table[i];
-  if (v == kError) return {Action::Error, 0};
-  if (v == 0) return {Action::Accept, 0};
-  return v > 0 ? Action{Action::Shift, v} : Action{Action::Reduce, -v};
+// An entry of the dense action rows as the automaton's action.
+Action Decode(const Grammar& g, int entry) {
+  if (entry == kError) return {Action::Error, 0};
+  if (entry == 0) return {Action::Accept, 0};
+  if (entry > 0) return {Action::Shift, entry};
+  const int code = -entry, rule = code & ((1 << kRuleBits) - 1);
+  EXPECT_EQ((code >> kRuleBits) & ((1 << kLengthBits) - 1), static_cast<int>(g.rules[rule].rhs.size())) << rule;
+  return {Action::Reduce, rule};
 }
 
-void ExpectPackedTablesAgree(const Automaton& a) {
+// The dense tables hold the automaton's actions and gotos: a state's own
+// entry, else its default reduction or the error; the first column is kRead
+// where a state has entries of its own; a passing goto ends in a state that
+// does not pass its value on, where the goto does.
+void ExpectDenseTablesAgree(const Automaton& a) {
   const Grammar& g = *a.grammar;
-  Tables t = Pack(a);
+  const DenseTables d = Expand(a);
+  const size_t row = static_cast<size_t>(g.nTerminals) + 1, nNt = static_cast<size_t>(g.NonterminalCount());
+  auto passes = [&](int state) {  // the left-hand side of the rule that state passes its value by, or -1
+    const int code = -d.first[static_cast<size_t>(state)];
+    return code > 0 && code >> kRuleBits == 1 ? g.rules[code & ((1 << kRuleBits) - 1)].lhs - g.nTerminals : -1;
+  };
   for (size_t s = 0; s < a.states.size(); ++s) {
     const State& st = a.states[s];
-    for (int term = 0; term < g.nTerminals; ++term)
-      ASSERT_EQ(Lookup(t, static_cast<int>(s), term), st.explicitActions[term]) << "state " << s << " token " << term;
-    EXPECT_EQ(t.defRed[s], std::max(st.defaultRule, 0));
-    for (auto [x, target] : st.gotos) {
-      int nt = x - g.nTerminals;
-      int i = t.pgoto[nt] == kNoEntries ? -1 : t.pgoto[nt] + static_cast<int>(s);
-      bool hit = i >= 0 && i < static_cast<int>(t.table.size()) && t.check[i] == static_cast<int>(s);
-      ASSERT_EQ(hit ? t.table[i] : t.defGoto[nt], target) << "state " << s << " goto " << g.symbols[x].name;
+    const Action fallback = st.defaultRule > 0 ? Action{Action::Reduce, st.defaultRule} : Action{Action::Error, 0};
+    bool own = false;
+    for (int term = 0; term < g.nTerminals; ++term) {
+      const Action& want = st.explicitActions[term];
+      own = own || want.kind != Action::None;
+      ASSERT_EQ(Decode(g, d.action[s * row + static_cast<size_t>(term) + 1]), want.kind == Action::None ? fallback : want)
+          << "state " << s << " token " << g.symbols[term].name;
     }
+    EXPECT_EQ(d.first[s], d.action[s * row]);
+    if (own) EXPECT_EQ(d.first[s], kRead) << "state " << s;
+    else EXPECT_EQ(Decode(g, d.first[s]), fallback) << "state " << s;
+    EXPECT_EQ(d.defRed[s], std::max(st.defaultRule, 0));
+    for (auto [x, target] : st.gotos) {
+      const size_t i = s * nNt + static_cast<size_t>(x - g.nTerminals);
+      ASSERT_EQ(d.gotos[i], target) << "state " << s << " goto " << g.symbols[x].name;
+      const int lhs = passes(target);
+      EXPECT_EQ(passes(d.passing[i]), -1) << "state " << s << " goto " << g.symbols[x].name;
+      EXPECT_EQ(d.passing[i], lhs < 0 ? target : d.passing[s * nNt + static_cast<size_t>(lhs)])
+          << "state " << s << " goto " << g.symbols[x].name;
+    }
+  }
+  // Every token's code translates to its internal number, one more than
+  // its symbol's: characters and private codes by the index, the others by
+  // the pairs; code 0 is the end.
+  EXPECT_EQ(d.tokenIndex[0], 1);
+  EXPECT_EQ(d.tokenIndex.back(), -1);
+  std::map<int, int> pairs;
+  for (size_t i = 0; i + 1 < d.tok3.size(); i += 2) {
+    EXPECT_TRUE(pairs.empty() || pairs.rbegin()->first < d.tok3[i]) << "unsorted at " << d.tok3[i];
+    pairs[d.tok3[i]] = d.tok3[i + 1];
+  }
+  for (int i = 1; i < g.nTerminals; ++i) {
+    const int code = g.symbols[i].code;
+    const size_t index = code < 128 ? static_cast<size_t>(code) : 128 + static_cast<size_t>(code - kFirstPrivateCode);
+    EXPECT_EQ(code < 128 || code >= kFirstPrivateCode ? d.tokenIndex.at(index) : pairs[code], i + 1) << g.symbols[i].name;
   }
 }
 
-TEST(Tables, PackedEntriesAreTheAutomatonsActions) {
-  ExpectPackedTablesAgree(Build(Read(kExpr)));
-  ExpectPackedTablesAgree(Build(Read(kDanglingElse)));
+TEST(Tables, DenseEntriesAreTheAutomatonsActions) {
+  ExpectDenseTablesAgree(Build(Read(kExpr)));
+  ExpectDenseTablesAgree(Build(Read(kDanglingElse)));
 }
 
 // The project's grammar, read as the build reads it.
@@ -376,7 +415,7 @@ TEST(ProjectGrammar, PinnedFigures) {
   EXPECT_EQ(a.states.size(), 931u);
   EXPECT_EQ(g.nTerminals, 167);
   EXPECT_TRUE(a.conflicts.empty()) << ConflictReport(a);
-  ExpectPackedTablesAgree(a);
+  ExpectDenseTablesAgree(a);
 
   ExpectWithoutPrecedence(sources, 1919, 68);
 
@@ -390,9 +429,9 @@ TEST(ProjectGrammar, PinnedFigures) {
   EXPECT_EQ(Dump(a), Dump(c));  // the conflicts settle as the declarations do
 
   // Two runs give the same output.
-  Output o1 = Emit(a, Pack(a), {});
+  Output o1 = Emit(a, {});
   Automaton a2 = Build(ReadGrammar(sources));
-  Output o2 = Emit(a2, Pack(a2), {});
+  Output o2 = Emit(a2, {});
   EXPECT_EQ(o1.tables, o2.tables);
   EXPECT_EQ(o1.actions, o2.actions);
 }

@@ -17,8 +17,8 @@ void Usage() {
                "  --header FILE          write the tables' header\n"
                "  --tables FILE          write the tables' source\n"
                "  --actions FILE         write the actions' source\n"
-               "  --include PATH         how the sources include the header\n"
-               "  --tokens-header PATH   check every explicit token code against this header\n"
+               "  --tokens FILE          write the header of the token codes\n"
+               "  --include PATH         how the sources include the tables' header\n"
                "  --namespace NS         namespace of the output (php::parser)\n"
                "  --dump FILE            write the automaton in plain text\n"
                "  --stats                print states, rules and conflicts\n"
@@ -51,7 +51,7 @@ bool Write(const std::string& path, const std::string& text) {
 
 int main(int argc, char** argv) {
   auto begin = std::chrono::steady_clock::now();
-  std::string header, tables, actions, dump;
+  std::string header, tables, actions, tokens, dump;
   bool stats = false, listConflicts = false, allowConflicts = false;
   lalr::ReadOptions ro;
   lalr::EmitOptions eo;
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     else if (a == "--tables") tables = value();
     else if (a == "--actions") actions = value();
     else if (a == "--include") eo.headerInclude = value();
-    else if (a == "--tokens-header") eo.tokensHeader = value();
+    else if (a == "--tokens") tokens = value();
     else if (a == "--namespace") eo.ns = value();
     else if (a == "--dump") dump = value();
     else if (a == "--stats") stats = true;
@@ -113,9 +113,9 @@ int main(int argc, char** argv) {
                 << " reduce/reduce conflicts\n";
       return 1;
     }
-    lalr::Tables t = lalr::Pack(a);
-    lalr::Output out = lalr::Emit(a, t, eo);
-    bool ok = Write(header, out.header) && Write(tables, out.tables) && Write(actions, out.actions);
+    lalr::Output out = lalr::Emit(a, eo);
+    bool ok = Write(header, out.header) && Write(tables, out.tables) && Write(actions, out.actions) &&
+              Write(tokens, out.tokens);
     if (!dump.empty()) ok = Write(dump, lalr::Dump(a)) && ok;
     return ok ? 0 : 1;
   } catch (const lalr::GrammarError& e) {
