@@ -54,8 +54,10 @@ class ListPool {
   struct Free {
     Free* next;
   };
-  // A new block of `bytes`, freed with the pool.
-  void* NewBlock(std::size_t bytes);
+  // A new block of `bytes`, freed with the pool. Kept out of line, so that
+  // Take's common path (a free piece, or room in the current block) stays
+  // small where it is inlined.
+  [[gnu::noinline]] void* NewBlock(std::size_t bytes);
   Free* free_[kClasses] = {};
   std::vector<void*> blocks_;
   char* next_ = nullptr;
