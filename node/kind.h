@@ -23,6 +23,10 @@
 //       lists the members it sets, in its parameter order
 //   static constexpr auto WalkOrder()        - the walked fields in another order
 // A field declared with NotWalked(...) is rendered but never walked.
+//
+// The fields' types (Child, NodeList, std::string_view, a token's text) are
+// views into the tree's storage, valid while a handle of the tree is held:
+// see node/node.h.
 #include <cstddef>
 #include <memory>
 #include <string>
