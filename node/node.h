@@ -25,10 +25,10 @@ namespace php::node {
 // StartPos is 1 plus the offset of the span's first byte. EndPos is 1 plus
 // the offset of the first byte of the span's last character, which may be
 // several bytes long in UTF-8: `$café` takes six bytes, and its EndPos is
-// its StartPos plus 4, the first byte of `é`. The span's last byte is that character's
-// last: with the source `src`, the span's text runs from src[StartPos - 1]
-// through the end of the UTF-8 sequence that starts at src[EndPos - 1]
-// (parser/lexer_source.h's decodeUtf8 gives that sequence's length).
+// its StartPos plus 4, the first byte of `é`. The span's last byte is that
+// character's last: with the source `src`, the span's text runs from
+// src[StartPos - 1] through the end of the UTF-8 sequence that starts at
+// src[EndPos - 1] (parser/lexer_source.h's decodeUtf8 gives its length).
 struct Position {
   int64_t StartLine = 0;
   int64_t EndLine = 0;

@@ -1,6 +1,5 @@
 #include "parser/grammar_support.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,42 +29,13 @@ comment::List JoinComments(const comment::List& first, const comment::List& then
   return comment::MakeList(std::move(joined));
 }
 
-namespace {
-
-// The comment list that node `n` holds when it holds at least one comment,
-// else null.
-const comment::List* NonEmptyComments(const NodePtr& n) {
-  if (!n) return nullptr;
-  const node::CommentsCell& cell = n->Comments();
-  if (!cell || !*cell || (*cell)->empty()) return nullptr;
-  return cell;
-}
-
-}  // namespace
-
 comment::List ModifierComments(const GrammarList& modifiers, const comment::List& then) {
-  // The common cases, no modifier or a single one with comments, share a
-  // list; only several modifiers with comments build a new one.
-  const comment::List* only = nullptr;
-  std::size_t holding = 0, total = 0;
-  for (const NodePtr& m : modifiers) {
-    if (const comment::List* c = NonEmptyComments(m)) {
-      only = c;
-      ++holding;
-      total += (*c)->size();
-    }
-  }
-  if (holding == 0) return then;
-  if (holding == 1) return JoinComments(*only, then);
-  std::vector<comment::CommentPtr> joined;
-  joined.reserve(total + (then ? then->size() : 0));
-  for (const NodePtr& m : modifiers) {
-    if (const comment::List* c = NonEmptyComments(m)) {
-      joined.insert(joined.end(), (*c)->begin(), (*c)->end());
-    }
-  }
-  if (then) joined.insert(joined.end(), then->begin(), then->end());
-  return comment::MakeList(std::move(joined));
+  // Joined one list at a time: a list is shared, not copied, while at most
+  // one of those met holds comments, so only several modifiers with
+  // comments build new lists.
+  comment::List joined;
+  for (const NodePtr& m : modifiers) joined = JoinComments(joined, HeldComments(m));
+  return JoinComments(joined, then);
 }
 
 NodeValue Bracketed(const token::Token& open, const NodeValue& value, const token::Token& close) {
