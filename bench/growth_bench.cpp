@@ -25,6 +25,10 @@ std::string NestedArrays(int64_t n) { return "<?php $a=" + Repeat("[", n) + "1" 
 std::string ConcatChain(int64_t n) { return "<?php $a=$b" + Repeat(".$b", n) + ";"; }
 std::string InterpolatedParts(int64_t n) { return "<?php $a=\"" + Repeat("x$b ", n) + "\";"; }
 std::string CommentsBeforeOneToken(int64_t n) { return "<?php " + Repeat("/*c*/", n) + ";"; }
+std::string CommentedClassModifiers(int64_t n) { return "<?php " + Repeat("/*c*/ abstract ", n) + "class A {}"; }
+std::string CommentedMemberModifiers(int64_t n) {
+  return "<?php class A { " + Repeat("/*c*/ public ", n) + "function f() {} }";
+}
 
 template <class Shape>
 void BM_Growth(benchmark::State& state, Shape shape) {
@@ -53,5 +57,7 @@ GROWTH(NestedArrays);
 GROWTH(ConcatChain);
 GROWTH(InterpolatedParts);
 GROWTH(CommentsBeforeOneToken);
+GROWTH(CommentedClassModifiers);
+GROWTH(CommentedMemberModifiers);
 
 }  // namespace

@@ -40,7 +40,10 @@ const node::NodeList& Statements(const node::NodePtr& root) {
 
 std::string Joined(const node::NodeList& nodes) {
   std::string out;
-  for (const auto& n : *nodes) out += (out.empty() ? "" : " ") + Sexp(n);
+  for (const auto& n : *nodes) {
+    if (!out.empty()) out += ' ';
+    out += Sexp(n);
+  }
   return out;
 }
 
@@ -293,6 +296,27 @@ TEST(DeclarationActions, OneModifiersCommentsAreShared) {
   EXPECT_EQ(*cls.Comments(), *modifiers[0]->Comments());
 }
 
+// A declaration with many commented modifiers takes every comment once, in
+// source order: those of each modifier, then the keyword's.
+TEST(DeclarationActions, ManyCommentedModifiersGiveEveryCommentInOrder) {
+  constexpr int kModifiers = 300;
+  std::string modifiers, expected;
+  for (int i = 0; i < kModifiers; ++i) {
+    const std::string comment = "/*" + std::to_string(i) + "*/";
+    modifiers += comment + (i % 2 == 0 ? " abstract " : " final ");
+    expected += comment + " ";
+  }
+  expected += "/*k*/";
+  node::NodePtr root = Root("<?php " + modifiers + "/*k*/ class A {}");
+  EXPECT_EQ(CommentTexts(*Statements(root).at(0)), expected);
+
+  std::string members;
+  for (int i = 0; i < kModifiers; ++i) members += "/*" + std::to_string(i) + "*/ public ";
+  root = Root("<?php class A { " + members + "/*k*/ function f() {} }");
+  const auto& cls = static_cast<const node::stmt::Class&>(*Statements(root).at(0));
+  EXPECT_EQ(CommentTexts(*cls.Stmts.at(0)), expected);
+}
+
 TEST(MemberActions, TraitUses) {
   ExpectAll(
       {
@@ -335,7 +359,8 @@ std::string DocsOf(const std::string& code) {
   static const std::regex kDoc("PhpDocComment=(\"[^\"]*\")");
   std::string out;
   for (std::sregex_iterator it(tree.begin(), tree.end(), kDoc), end; it != end; ++it) {
-    out += (out.empty() ? "" : " ") + (*it)[1].str();
+    if (!out.empty()) out += ' ';
+    out += (*it)[1].str();
   }
   return out;
 }
