@@ -51,9 +51,13 @@ constexpr std::string_view kBomMessage = ": unicode (UTF-8) BOM in middle of fil
 
 void CheckMessages(const php::parser::ParseResult& r, std::string_view src) {
   if (r.accepted != r.message.empty()) Fail("accepted, yet a syntax error was written, or the reverse");
-  // A syntax error stands inside the input or just past its end.
-  const bool placed = r.errorLine >= 1 && r.errorPos >= 1 && r.errorPos <= static_cast<int64_t>(src.size()) + 1;
-  if (r.accepted ? r.errorLine != -1 || r.errorPos != -1 : !placed) Fail("a syntax error's place is wrong");
+  // A syntax error stands inside the input or just past its end, its
+  // column no further into its line than its position.
+  const bool placed = r.errorLine >= 1 && r.errorPos >= 1 && r.errorPos <= static_cast<int64_t>(src.size()) + 1 &&
+                      r.errorColumn >= 1 && r.errorColumn <= r.errorPos;
+  if (r.accepted ? r.errorLine != -1 || r.errorPos != -1 || r.errorColumn != -1 : !placed) {
+    Fail("a syntax error's place is wrong");
+  }
   if (!r.accepted && (r.messages.empty() || r.messages.back() != r.message)) {
     Fail("the syntax error is not the last message");
   }

@@ -6,7 +6,9 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <new>
+#include <sstream>
 #include <string>
 
 #include "parser/parser.h"
@@ -62,33 +64,56 @@ std::string LargeSource() {
   return src;
 }
 
-TEST(AllocationFailure, EndsWithBadAllocAndLeaksNothing) {
-  const std::string src = LargeSource();
+// Fails each allocation of `parse(input)` in turn, `input` being made by
+// `make` before the failure is armed: each parse must end with
+// std::bad_alloc and leave no block behind.
+template <class Make, class Run>
+void ExpectEachFailureThrowsAndLeaksNothing(Make make, Run parse) {
   // A first parse sets up what every parse shares (the automaton's tables);
   // the next one counts how many allocations a parse makes.
-  ParseWithStatus(src, "big.php");
+  parse(make());
   const long before = liveBlocks.load();
-  allocationsLeft = 1L << 40;
   {
-    const ParseResult r = ParseWithStatus(src, "big.php");
+    auto input = make();
+    allocationsLeft = 1L << 40;
+    const ParseResult r = parse(input);
+    const long total = (1L << 40) - allocationsLeft.exchange(-1);
     ASSERT_TRUE(r.accepted) << r.message;
+    ASSERT_GT(total, 10);
   }
-  const long total = (1L << 40) - allocationsLeft.exchange(-1);
   ASSERT_EQ(liveBlocks.load(), before);
-  ASSERT_GT(total, 10);
-
-  for (long n = 0; n < total; ++n) {
-    allocationsLeft = n;
+  for (long n = 0;; ++n) {
     bool threw = false;
-    try {
-      ParseWithStatus(src, "big.php");
-    } catch (const std::bad_alloc&) {
-      threw = true;
+    {
+      auto input = make();
+      allocationsLeft = n;
+      try {
+        parse(input);
+      } catch (const std::bad_alloc&) {
+        threw = true;
+      }
+      // A parse that no longer fails has made all its allocations.
+      if (allocationsLeft.exchange(-1) >= 0) break;
     }
-    allocationsLeft = -1;
-    EXPECT_TRUE(threw) << "allocation " << n << " of " << total;
-    ASSERT_EQ(liveBlocks.load(), before) << "blocks leaked when allocation " << n << " of " << total << " failed";
+    EXPECT_TRUE(threw) << "allocation " << n;
+    ASSERT_EQ(liveBlocks.load(), before) << "blocks leaked when allocation " << n << " failed";
   }
+}
+
+TEST(AllocationFailure, EndsWithBadAllocAndLeaksNothing) {
+  const std::string src = LargeSource();
+  ExpectEachFailureThrowsAndLeaksNothing([] { return 0; },
+                                         [&](int) { return ParseWithStatus(src, "big.php"); });
+}
+
+// Reading a stream that runs out of memory is no read error: it ends with
+// std::bad_alloc as well.
+TEST(AllocationFailure, ReadingAStreamEndsWithBadAlloc) {
+  const std::string src = LargeSource();
+  ExpectEachFailureThrowsAndLeaksNothing([&] { return std::make_unique<std::istringstream>(src); },
+                                         [](const std::unique_ptr<std::istringstream>& in) {
+                                           return ParseWithStatus(*in, "big.php");
+                                         });
 }
 
 }  // namespace

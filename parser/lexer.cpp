@@ -4,10 +4,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <limits>
+#include <new>
 #include <streambuf>
 #include <string_view>
+#include <system_error>
+#if defined(__GLIBCXX__)
+#include <ext/stdio_sync_filebuf.h>
+#endif
 
 #include "comment/doc_comment.h"
 #include "comment/plain_comment.h"
@@ -120,6 +128,13 @@ Lexer::Place Lexer::rawCharacterPlace() const {
 
 Lexer::Place Lexer::endPlace() const {
   return {1 + lineEndsIn(base_, lim_), lim_ - base_ + 1};
+}
+
+int64_t Lexer::columnOf(int64_t pos) const {
+  const char* at = base_ + (pos - 1);
+  const char* lineStart = at;
+  while (lineStart > base_ && lineStart[-1] != '\n' && lineStart[-1] != '\r') --lineStart;
+  return at - lineStart + 1;
 }
 
 void Lexer::afterWatch(int code, const char* cur) {
@@ -380,9 +395,81 @@ int Lexer::integerCode(const char* b, const char* e, unsigned base) {
   return T_LNUMBER;
 }
 
+namespace {
+
+// The get area of any stream buffer, read through its protected members: a
+// pointer to a member named through a class derived from std::streambuf is
+// a pointer to std::streambuf's own member, which applies to every buffer.
+struct GetArea : std::streambuf {
+  // Appends what `sb` holds buffered to `out` and consumes it, as sgetn
+  // would, without calling the buffer's own reads: neither a read that
+  // throws nor one that gives less than it promised can lose or withhold
+  // what was buffered. False when it holds nothing.
+  static bool Take(std::streambuf& sb, std::string& out) {
+    constexpr auto kGptr = &GetArea::gptr;
+    constexpr auto kEgptr = &GetArea::egptr;
+    constexpr auto kGbump = &GetArea::gbump;
+    const char* from = (sb.*kGptr)();
+    const std::ptrdiff_t held = (sb.*kEgptr)() - from;
+    if (from == nullptr || held <= 0) return false;
+    const int n = static_cast<int>(std::min<std::ptrdiff_t>(held, std::numeric_limits<int>::max()));
+    out.append(from, static_cast<std::size_t>(n));
+    (sb.*kGbump)(n);
+    return true;
+  }
+};
+
+// Reads `sb` to its end into `out`: what its get area holds, in bulk; when
+// that is empty, one character with sbumpc, which consumes and has a buffer
+// with a get area fill it. Every step takes at least one character, and only
+// the end of the input (a read giving none) ends the loop: a buffer's own
+// estimate of what is left (in_avail) is not trusted, since a file buffer's
+// comes from the file's size, which files under /proc report as 0. A read
+// that throws leaves everything delivered before it in `out`.
+void ReadBuffer(std::streambuf& sb, std::string& out) {
+  for (;;) {
+    if (GetArea::Take(sb, out)) continue;
+    const auto c = sb.sbumpc();
+    if (std::char_traits<char>::eq_int_type(c, std::char_traits<char>::eof())) return;
+    out.push_back(std::char_traits<char>::to_char_type(c));
+  }
+}
+
+// std::cin, synchronised with C's stdio (as it is by default), reads
+// through a buffer without a get area that reports a read error as the end
+// of the input and leaves the error on the C stream. Such a buffer's stream
+// is read directly, in bulk, into `out`, and `error` takes the text of its
+// failure. False when `sb` is not such a buffer.
+bool ReadStdioSynced(std::streambuf& sb, std::string& out, std::string& error) {
+#if defined(__GLIBCXX__)
+  auto* synced = dynamic_cast<__gnu_cxx::stdio_sync_filebuf<char>*>(&sb);
+  if (synced == nullptr) return false;
+  std::FILE* file = synced->file();
+  constexpr std::size_t kChunk = std::size_t{1} << 16;
+  errno = 0;
+  for (std::size_t got = kChunk; got == kChunk;) {
+    const std::size_t at = out.size();
+    out.resize(at + kChunk);
+    got = std::fread(out.data() + at, 1, kChunk, file);
+    out.resize(at + got);
+  }
+  if (std::ferror(file)) {
+    const int code = errno;
+    error = code != 0 ? "read error: " + std::generic_category().message(code) : std::string("read error");
+  }
+  return true;
+#else
+  (void)sb, (void)out, (void)error;
+  return false;
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<Lexer> newLexer(std::istream& src, std::string_view fName) {
   // Read through the stream's buffer, so that a failing read keeps what came
-  // before it and its own message.
+  // before it and its own message. Running out of memory is not a read
+  // error: std::bad_alloc goes on to the caller.
   std::string bytes;
   std::string readError;
   std::streambuf* sb = src.rdbuf();
@@ -391,30 +478,16 @@ std::unique_ptr<Lexer> newLexer(std::istream& src, std::string_view fName) {
   } else if (src.fail()) {
     readError = "read error: the input stream is in a failed state";
   }
-  try {
-    // What the buffer holds is taken in one sgetn, so that a read that
-    // fails later keeps it. When it holds nothing, one character is taken
-    // (sbumpc consumes, where sgetc only peeks), which has a buffer with a
-    // get area fill it. One that still shows nothing buffered has no get
-    // area (std::cin synchronised with C's stdio, an unbuffered buffer):
-    // sgetn reads on through it in bulk. Either way, every step consumes.
-    char buf[1 << 16];
-    while (readError.empty()) {
-      std::streamsize avail = sb->in_avail();
-      if (avail < 0) break;
-      if (avail == 0) {
-        const auto c = sb->sbumpc();
-        if (std::char_traits<char>::eq_int_type(c, std::char_traits<char>::eof())) break;
-        bytes.push_back(std::char_traits<char>::to_char_type(c));
-        avail = sb->in_avail();
-      }
-      const std::streamsize n = sb->sgetn(buf, avail > 0 ? std::min<std::streamsize>(avail, sizeof buf) : sizeof buf);
-      bytes.append(buf, static_cast<std::size_t>(n));
+  if (readError.empty()) {
+    try {
+      if (!ReadStdioSynced(*sb, bytes, readError)) ReadBuffer(*sb, bytes);
+    } catch (const std::bad_alloc&) {
+      throw;
+    } catch (const std::exception& e) {
+      readError = *e.what() != '\0' ? e.what() : "read error";
+    } catch (...) {
+      readError = "read error";
     }
-  } catch (const std::exception& e) {
-    readError = *e.what() != '\0' ? e.what() : "read error";
-  } catch (...) {
-    readError = "read error";
   }
   // A buffer that reports its failure on the stream rather than by throwing.
   if (readError.empty() && src.fail()) readError = "read error: the input stream failed";

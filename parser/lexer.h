@@ -114,6 +114,10 @@ class Lexer final : public yyLexer {
   // The end of the source: one past its last byte, on its last line (the
   // line after its last line end).
   Place endPlace() const;
+  // The column of the byte at position `pos` (or of the end, one past the
+  // last byte), from 1, in bytes: the line starts after the last line feed
+  // or carriage return before it, as lines are counted.
+  int64_t columnOf(int64_t pos) const;
 
   // Counts the line ends of `text`, which must be a view into this lexer's
   // source, and returns its span: lines from `lineNumber()` on (which it

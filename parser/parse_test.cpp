@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pthread.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <streambuf>
@@ -67,22 +74,26 @@ TEST(Parse, SyntaxErrorMessages) {
 TEST(Parse, SyntaxErrorPlace) {
   struct {
     const char* src;
-    int64_t line, pos;
+    int64_t line, column, pos;
   } cases[] = {
-      {"<?php )", 1, 7},
-      {"<?php\n$a = ;\n", 2, 12},
-      {"<?php\n$a = <<<E\nx\nE\n 1;", 5, 22},
-      {"<?php echo 1", 1, 13},
-      {"<?php\r\n\r\nfoo(\n", 4, 15},
-      {"<?php\rif (1) {\r", 3, 16},
-      {"<?php\n  \xE2\x82\xAC ;", 2, 9},
-      {"<?php /* c */\n\x01", 2, 15},
-      {"<?php echo 1;", -1, -1},
+      {"<?php )", 1, 7, 7},
+      {"<?php\n$a = ;\n", 2, 6, 12},
+      {"<?php\r\n$a = ;", 2, 6, 13},
+      {"<?php\n$a = <<<E\nx\nE\n 1;", 5, 2, 22},
+      {"<?php echo 1", 1, 13, 13},
+      {"<?php\r\n\r\nfoo(\n", 4, 1, 15},
+      {"<?php\rif (1) {\r", 3, 1, 16},
+      {"<?php\n  \xE2\x82\xAC ;", 2, 3, 9},
+      {"<?php\n'\xE2\x82\xAC' )", 2, 7, 13},
+      {"<?php /* c */\n\x01", 2, 1, 15},
+      {"\xEF\xBB\xBF<?php )", 1, 10, 10},
+      {"<?php echo 1;", -1, -1, -1},
   };
   for (const auto& c : cases) {
     const ParseResult r = ParseWithStatus(std::string_view(c.src), "test.php");
     EXPECT_EQ(r.accepted, c.line < 0) << c.src;
     EXPECT_EQ(r.errorLine, c.line) << c.src;
+    EXPECT_EQ(r.errorColumn, c.column) << c.src;
     EXPECT_EQ(r.errorPos, c.pos) << c.src;
   }
 }
@@ -218,36 +229,55 @@ TEST(Parse, MessagesInOrder) {
   }
 }
 
-// A stream buffer that hands out `head`, then fails on the next read the way
-// `mode` says: by throwing, or by setting badbit on its stream.
-class FailingBuf : public std::streambuf {
+// A stream buffer that hands out `text` `chunk` characters at a time
+// through its get area, or through uflow() alone when `chunk` is 0 (no get
+// area: in_avail() is 0 while sgetc() peeks the next character), then ends
+// the way `end` says: at the end of `text`, by throwing, or by setting
+// badbit on `stream`. With `lies`, in_avail() promises far more than is
+// left and sgetn() gives nothing.
+class ChunkedBuf : public std::streambuf {
  public:
-  enum Mode { Throws, SetsBadbit };
-  FailingBuf(std::string head, Mode mode) : head_(std::move(head)), mode_(mode) {}
+  enum End { Ends, Throws, SetsBadbit };
+  ChunkedBuf(std::string text, std::size_t chunk, End end = Ends, bool lies = false)
+      : text_(std::move(text)), chunk_(chunk), end_(end), lies_(lies) {}
   std::istream* stream = nullptr;
 
  protected:
   int_type underflow() override {
-    if (gptr() == nullptr) {
-      setg(head_.data(), head_.data(), head_.data() + head_.size());
-      return traits_type::to_int_type(head_[0]);
+    if (at_ == text_.size()) {
+      if (end_ == Throws) throw std::runtime_error("disk on fire");
+      if (end_ == SetsBadbit) stream->setstate(std::ios_base::badbit);
+      return traits_type::eof();
     }
-    if (mode_ == Throws) throw std::runtime_error("disk on fire");
-    stream->setstate(std::ios_base::badbit);
-    return traits_type::eof();
+    if (chunk_ == 0) return traits_type::to_int_type(text_[at_]);
+    char* from = text_.data() + at_;
+    at_ += std::min(chunk_, text_.size() - at_);
+    setg(from, from, text_.data() + at_);
+    return traits_type::to_int_type(*from);
   }
+  int_type uflow() override {
+    if (chunk_ != 0) return std::streambuf::uflow();
+    const int_type c = underflow();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) ++at_;
+    return c;
+  }
+  std::streamsize showmanyc() override { return lies_ ? 1 << 20 : 0; }
+  std::streamsize xsgetn(char* s, std::streamsize n) override { return lies_ ? 0 : std::streambuf::xsgetn(s, n); }
 
  private:
-  std::string head_;
-  Mode mode_;
+  std::string text_;
+  std::size_t chunk_;
+  End end_;
+  bool lies_;
+  std::size_t at_ = 0;
 };
 
 // A stream that fails, part-way or before the first byte, makes the parse
 // fail with a message that says so, at the end of what was read; what was
 // read is parsed.
 TEST(Parse, ReadFailures) {
-  FailingBuf throwing("<?php echo 1;", FailingBuf::Throws);
-  FailingBuf settingBadbit("<?php echo 1;", FailingBuf::SetsBadbit);
+  const std::string src = "<?php echo 1;";
+  ChunkedBuf throwing(src, src.size(), ChunkedBuf::Throws), settingBadbit(src, src.size(), ChunkedBuf::SetsBadbit);
   std::istream throwingStream(&throwing), badbitStream(&settingBadbit), noBuffer(nullptr);
   settingBadbit.stream = &badbitStream;
   std::istringstream failedBefore("<?php echo 1;");
@@ -274,7 +304,7 @@ TEST(Parse, ReadFailures) {
   }
   // A syntax error before the end of what was read still leaves the read
   // error reported, after it.
-  FailingBuf cutAfterError("<?php echo );", FailingBuf::Throws);
+  ChunkedBuf cutAfterError("<?php echo );", src.size(), ChunkedBuf::Throws);
   std::istream cutStream(&cutAfterError);
   testing::internal::CaptureStderr();
   ParseResult r = ParseWithStatus(cutStream, "f.php");
@@ -284,59 +314,151 @@ TEST(Parse, ReadFailures) {
   EXPECT_EQ(r.messages, (std::vector<std::string>{r.message, "f.php:1:14: disk on fire"}));
 }
 
-// A stream buffer without a get area: in_avail() is 0 while sgetc() peeks
-// the next character, and only uflow() (through sbumpc or sgetn) consumes.
-class UnbufferedBuf : public std::streambuf {
- public:
-  explicit UnbufferedBuf(std::string text) : text_(std::move(text)) {}
-
- protected:
-  int_type underflow() override { return at_ < text_.size() ? traits_type::to_int_type(text_[at_]) : traits_type::eof(); }
-  int_type uflow() override {
-    const int_type c = underflow();
-    if (!traits_type::eq_int_type(c, traits_type::eof())) ++at_;
-    return c;
+// A read that throws keeps everything delivered before it, whatever the
+// buffer: none, a one-byte get area or a larger one.
+TEST(Parse, ReadFailuresKeepWhatWasDelivered) {
+  for (const std::size_t chunk : {0, 1, 5}) {
+    ChunkedBuf buf("<?php echo 1;", chunk, ChunkedBuf::Throws);
+    std::istream in(&buf);
+    const ParseResult r = ParseWithStatus(in, "f.php");
+    EXPECT_FALSE(r.accepted) << chunk;
+    EXPECT_EQ(r.message, "f.php:1:14: disk on fire") << chunk;
+    EXPECT_EQ(StatementCount(r.root), 1) << chunk;
   }
+}
 
- private:
-  std::string text_;
-  std::size_t at_ = 0;
-};
-
-// Streams whose buffers hold nothing between reads are read to their end:
-// an unbuffered stream buffer, and std::cin (synchronised with C's stdio,
-// as it is by default) over a pipe.
+// Streams are read to their end, whatever their buffers hold between reads
+// or promise: no get area, a one-byte one, and buffers whose in_avail()
+// promises what sgetn() never gives (which must neither spin nor stop).
 TEST(Parse, ReadsStreamsWithoutABuffer) {
   const std::string src = "<?php\necho $a, " + std::string(100000, '1') + ";\n";
-  UnbufferedBuf buf(src);
-  std::istream unbuffered(&buf);
-  ParseResult r = ParseWithStatus(unbuffered, "f.php");
-  EXPECT_TRUE(r.accepted) << r.message;
-  EXPECT_EQ(r.root->Position()->EndPos, static_cast<int64_t>(src.size()) - 1);
+  for (const auto& [chunk, lies] : {std::pair<std::size_t, bool>{0, false}, {1, false}, {0, true}, {16, true}}) {
+    ChunkedBuf buf(src, chunk, ChunkedBuf::Ends, lies);
+    std::istream in(&buf);
+    const ParseResult r = ParseWithStatus(in, "f.php");
+    EXPECT_TRUE(r.accepted) << r.message;
+    EXPECT_EQ(r.root->Position()->EndPos, static_cast<int64_t>(src.size()) - 1) << chunk << lies;
+  }
+}
 
+// Standard input swapped for another descriptor for the life of the
+// object, then given back, with the C and C++ streams' flags cleared.
+class StdinSwap {
+ public:
+  explicit StdinSwap(int fd) : saved_(dup(STDIN_FILENO)) {
+    if (fd >= 0) {
+      dup2(fd, STDIN_FILENO);
+    } else {
+      close(STDIN_FILENO);
+    }
+  }
+  ~StdinSwap() {
+    dup2(saved_, STDIN_FILENO);
+    close(saved_);
+    std::cin.clear();
+    clearerr(stdin);
+  }
+  StdinSwap(const StdinSwap&) = delete;
+  StdinSwap& operator=(const StdinSwap&) = delete;
+
+ private:
+  int saved_;
+};
+
+// std::cin (synchronised with C's stdio, as it is by default) is read to
+// its end over a pipe, and a failed read of it (standard input a directory,
+// or closed) fails the parse with a read error rather than passing for an
+// empty file.
+TEST(Parse, ReadsStandardInput) {
+  const std::string src = "<?php\necho $a, " + std::string(100000, '1') + ";\n";
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
-  const int savedStdin = dup(STDIN_FILENO);
-  ASSERT_GE(savedStdin, 0);
-  ASSERT_EQ(dup2(fds[0], STDIN_FILENO), STDIN_FILENO);
-  close(fds[0]);
-  // The writer fills the pipe while the parse reads it, and closes it.
-  std::thread writer([&] {
-    for (std::size_t done = 0; done < src.size();) {
-      const ssize_t n = write(fds[1], src.data() + done, src.size() - done);
-      if (n <= 0) break;
-      done += static_cast<std::size_t>(n);
+  {
+    const StdinSwap swap(fds[0]);
+    close(fds[0]);
+    // The writer fills the pipe while the parse reads it, and closes it.
+    std::thread writer([&] {
+      for (std::size_t done = 0; done < src.size();) {
+        const ssize_t n = write(fds[1], src.data() + done, src.size() - done);
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+      }
+      close(fds[1]);
+    });
+    const ParseResult r = ParseWithStatus(std::cin, "stdin");
+    writer.join();
+    EXPECT_TRUE(r.accepted) << r.message;
+    EXPECT_EQ(r.root->Position()->EndPos, static_cast<int64_t>(src.size()) - 1);
+  }
+
+  const int directory = open("/", O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(directory, 0);
+  const struct {
+    int fd;
+    const char* message;
+  } failures[] = {{directory, "stdin:1:1: read error: Is a directory"}, {-1, "stdin:1:1: read error: Bad file descriptor"}};
+  for (const auto& f : failures) {
+    const StdinSwap swap(f.fd);
+    const ParseResult r = ParseWithStatus(std::cin, "stdin");
+    EXPECT_FALSE(r.accepted) << f.message;
+    EXPECT_EQ(r.message, f.message);
+  }
+  close(directory);
+}
+
+// A file whose size is reported as 0 (as files under /proc are) is read
+// through std::ifstream to its end, not to the end of its first buffer: the
+// environment of a child process, made large, under /proc/<pid>/environ.
+// Its tree is that of the same bytes read whole.
+TEST(Parse, ReadsFilesOfUnknownSize) {
+  std::string padding = "PAD=<?php echo 1; ?>";
+  padding.append(50000, 'x');
+  std::string last = "LAST=<?php echo 2; ?>";
+  char* argv[] = {const_cast<char*>("sleep"), const_cast<char*>("60"), nullptr};
+  char* envp[] = {padding.data(), last.data(), nullptr};
+  pid_t child = 0;
+  ASSERT_EQ(posix_spawn(&child, "/bin/sleep", nullptr, nullptr, argv, envp), 0);
+  const std::string path = "/proc/" + std::to_string(child) + "/environ";
+  // The file is empty until the child's exec has set its environment up.
+  std::string whole;
+  for (int tries = 0; whole.empty() && tries < 1000; ++tries) {
+    const int fd = open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    char chunk[4096];
+    for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) > 0;) whole.append(chunk, static_cast<std::size_t>(n));
+    close(fd);
+    if (whole.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  std::ifstream file(path, std::ios::binary);
+  const ParseResult fromFile = ParseWithStatus(file, "environ");
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  ASSERT_GT(whole.size(), 50000u);
+  const ParseResult fromBytes = ParseWithStatus(std::string_view(whole), "environ");
+  EXPECT_TRUE(fromFile.accepted) << fromFile.message;
+  // (Compared whole rather than printed: the trees are large.)
+  EXPECT_TRUE(testsupport::Sexp(fromFile.root) == testsupport::Sexp(fromBytes.root));
+  EXPECT_EQ(fromFile.root->Position()->EndPos, static_cast<int64_t>(whole.size()));
+}
+
+// A stream is parsed on a thread with a small stack, as a text is.
+TEST(Parse, ReadsStreamsOnASmallStack) {
+  pthread_attr_t attr;
+  ASSERT_EQ(pthread_attr_init(&attr), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attr, std::size_t{64} << 10), 0);
+  struct Run {
+    static void* Parse(void* accepted) {
+      std::istringstream in("<?php echo 1;");
+      *static_cast<bool*>(accepted) = ParseWithStatus(in, "f.php").accepted;
+      return nullptr;
     }
-    close(fds[1]);
-  });
-  r = ParseWithStatus(std::cin, "stdin");
-  writer.join();
-  dup2(savedStdin, STDIN_FILENO);
-  close(savedStdin);
-  std::cin.clear();
-  clearerr(stdin);
-  EXPECT_TRUE(r.accepted) << r.message;
-  EXPECT_EQ(r.root->Position()->EndPos, static_cast<int64_t>(src.size()) - 1);
+  };
+  bool accepted = false;
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(&thread, &attr, &Run::Parse, &accepted), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attr);
+  EXPECT_TRUE(accepted);
 }
 
 TEST(Parse, StreamAndTextFormsAgree) {

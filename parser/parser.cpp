@@ -49,6 +49,7 @@ ParseResult Run(std::unique_ptr<Lexer> lexer, std::size_t sourceBytes, bool writ
   if (!ctx.syntaxError.empty()) {
     const Lexer::Place at = ErrorPlace(ctx, *lexer);
     r.errorLine = at.line;
+    r.errorColumn = lexer->columnOf(at.pos);
     r.errorPos = at.pos;
   }
   r.root = std::move(ctx.root);

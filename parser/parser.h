@@ -16,7 +16,8 @@ namespace php::parser {
 // the grammar had built by then (the statements completed before the
 // unexpected token when it stands where a top-level statement could begin,
 // else an empty statement list). The lexer's own messages (a byte-order mark
-// after the start, a read error) go there too, each followed by a line feed.
+// after the start, which stays in the text as content as ParseResult says;
+// a read error) go there too, each followed by a line feed.
 //
 // The tree is a view of its own storage, which the root keeps alive: texts
 // (`Value`, `PhpDocComment`, comment texts), child fields, list fields and
@@ -31,7 +32,9 @@ node::NodePtr Parse(std::string_view src, std::string_view fName);
 // result holds every message. The input is accepted when the grammar
 // accepted it and the source was read to its end: a read error makes the
 // parse fail even when what was read is a whole program. A byte-order mark
-// after the start is reported but does not make the parse fail.
+// that opens the input is skipped silently; one after it is reported (a
+// message) and kept as content: text inside a string, inline HTML or a
+// comment, a syntax error in code.
 struct ParseResult {
   node::NodePtr root;
   bool accepted = false;
@@ -42,11 +45,13 @@ struct ParseResult {
   // after the start, a read error) and the syntax error.
   std::vector<std::string> messages;
   // Where the syntax error stands: the line and the byte position (both
-  // from 1, as in a Position) of the unexpected token's first byte; for an
-  // unexpected end of input, the end of the source (one past its last byte,
-  // on its last line). -1 for both when there was no syntax error.
+  // from 1, as in a Position) of the unexpected token's first byte, and its
+  // column (from 1, in bytes from the start of its line); for an unexpected
+  // end of input, the end of the source (one past its last byte, on its
+  // last line). -1 for all three when there was no syntax error.
   int64_t errorLine = -1;
   int64_t errorPos = -1;
+  int64_t errorColumn = -1;
 };
 ParseResult ParseWithStatus(std::istream& src, std::string_view fName);
 ParseResult ParseWithStatus(std::string_view src, std::string_view fName);
