@@ -49,6 +49,12 @@ if(PHPPARSER_TESTS)
   include(GoogleTest)
   add_executable(lalr_test ${CMAKE_CURRENT_SOURCE_DIR}/tools/lalr/lalr_test.cpp)
   target_link_libraries(lalr_test PRIVATE lalr_core GTest::gtest GTest::gtest_main)
+  # The test takes the project grammar's token figures from the generated
+  # headers.
+  target_include_directories(lalr_test PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
+  if(PHPPARSER_GRAMMAR_FILES)
+    target_sources(lalr_test PRIVATE ${PHPPARSER_GENERATED_DIR}/grammar_tables.h ${PHPPARSER_GENERATED_DIR}/tokens.h)
+  endif()
   target_compile_definitions(lalr_test PRIVATE
     LALR_GRAMMAR_DIR="${CMAKE_CURRENT_SOURCE_DIR}/parser/grammar")
   gtest_discover_tests(lalr_test DISCOVERY_MODE PRE_TEST)

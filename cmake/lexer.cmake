@@ -10,11 +10,17 @@ find_path(RE2C_STDLIB_DIR unicode_categories.re
 
 set(PHPPARSER_SCANNER_RE ${CMAKE_CURRENT_SOURCE_DIR}/parser/scanner.re)
 set(PHPPARSER_SCANNER_CPP ${CMAKE_CURRENT_BINARY_DIR}/generated/parser/scanner.cpp)
+# The scanner is the same file in every build directory: no date, and its
+# #line directives name the .re by its absolute path (the same for every build
+# of this source tree) and the scanner itself by its path from the top of the
+# build directory, where Ninja runs the compiler.
+file(RELATIVE_PATH _scanner_cpp_from_build ${CMAKE_BINARY_DIR} ${PHPPARSER_SCANNER_CPP})
 add_custom_command(
   OUTPUT ${PHPPARSER_SCANNER_CPP}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/generated/parser
-  COMMAND ${RE2C_EXECUTABLE} -W -b -I ${RE2C_STDLIB_DIR}
-          -o ${PHPPARSER_SCANNER_CPP} ${PHPPARSER_SCANNER_RE}
+  COMMAND ${RE2C_EXECUTABLE} -W -b --no-generation-date -I ${RE2C_STDLIB_DIR}
+          -o ${_scanner_cpp_from_build} ${PHPPARSER_SCANNER_RE}
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   MAIN_DEPENDENCY ${PHPPARSER_SCANNER_RE}
   COMMENT "Generating the lexer's matchers with re2c"
   VERBATIM)
