@@ -61,7 +61,7 @@ TEST(SymType, MovesAndResetsCarryEveryMember) {
   a.node = node::scalar::NewLnumber("7");
   a.token = Word("x");
   a.Become(Kind::kStr);
-  a.str = "s";
+  a.str = 's';
   yySymType b(std::move(a));
   EXPECT_NE(b.node.Node(), nullptr);
   EXPECT_EQ(b.token.Value, "x");

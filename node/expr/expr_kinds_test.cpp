@@ -128,8 +128,8 @@ std::string RecordText(const NodePtr& n) {
         t.starts_with("}") || t.starts_with("]"))
       continue;
     const bool opens = t.ends_with("{") || t.ends_with("[");
-    out +=
-        (out.empty() ? "" : " ") + (opens ? t.substr(0, t.find(':')) : t.substr(0, t.size() - 1));
+    if (!out.empty()) out += ' ';
+    out += opens ? t.substr(0, t.find(':')) : t.substr(0, t.size() - 1);
   }
   return out;
 }
@@ -160,8 +160,14 @@ std::string WalkText(const Node& n) {
   n.Walk(r);
   std::string out;
   for (const std::string& c : r.calls) {
-    if (c.starts_with("key ")) out += (out.empty() ? "" : " ") + c.substr(4) + ":";
-    if (c.starts_with("word ")) out += (out.ends_with(":") ? "" : ",") + c.substr(5);
+    if (c.starts_with("key ")) {
+      if (!out.empty()) out += ' ';
+      out += c.substr(4) + ":";
+    }
+    if (c.starts_with("word ")) {
+      if (!out.ends_with(":")) out += ',';
+      out += c.substr(5);
+    }
   }
   return out;
 }

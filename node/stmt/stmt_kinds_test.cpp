@@ -84,13 +84,16 @@ class FieldLog : public FieldVisitor {
   void List(std::string_view name, const NodeList& list) override {
     std::string words;
     if (list) {
-      for (const node::Child& e : *list) words += (words.empty() ? "" : " ") + Word(e.get());
+      for (const node::Child& e : *list) {
+        if (!words.empty()) words += ' ';
+        words += Word(e.get());
+      }
     }
     Add(name, list ? "[" + words + "]" : "-");
   }
   void Bool(std::string_view name, bool value) override { Add(name, value ? "true" : "false"); }
   void String(std::string_view name, std::string_view value) override {
-    Add(name, "'" + std::string(value) + "'");
+    Add(name, '\'' + std::string(value) + "'");
   }
   void Token(std::string_view name, const token::Token& value) override {
     Add(name, "tok(" + std::string(value.Value) + ")");
@@ -99,7 +102,10 @@ class FieldLog : public FieldVisitor {
 
  private:
   void Add(std::string_view name, const std::string& value) {
-    text += (text.empty() ? "" : " ") + std::string(name) + "=" + value;
+    if (!text.empty()) text += ' ';
+    text += name;
+    text += '=';
+    text += value;
   }
 };
 
@@ -111,7 +117,9 @@ class WalkLog : public Visitor {
     return true;
   }
   Visitor* GetChildrenVisitor(std::string_view key) override {
-    text += (text.empty() ? "" : " ") + std::string(key) + ":";
+    if (!text.empty()) text += ' ';
+    text += key;
+    text += ':';
     return this;
   }
   void LeaveNode(const Node&) override { --depth_; }

@@ -65,7 +65,7 @@ class FieldCollector : public node::FieldVisitor {
     w.line.indent = indent_;
     w.value = std::move(v);
     w.prefix = std::string(name) + ": ";
-    w.suffix = ",";
+    w.suffix = ',';
     fields_.push_back(std::move(w));
   }
   void Child(std::string_view name, const node::Node* child) override {
@@ -121,7 +121,7 @@ class Renderer {
     w.line.indent = indent;
     w.value = std::move(v);
     w.prefix = std::move(prefix);
-    w.suffix = ",";
+    w.suffix = ',';
     return w;
   }
 
@@ -258,7 +258,7 @@ std::string Format(const std::vector<T>& a, const std::vector<T>& b, ToText text
   size_t ia = 0, ib = 0;
   for (size_t i = 0; i < ops.size();) {
     if (ops[i] == ' ') {
-      out.push_back(" " + text(a[ia++]));
+      out.push_back(' ' + text(a[ia++]));
       ++ib;
       ++i;
       continue;
@@ -268,9 +268,9 @@ std::string Format(const std::vector<T>& a, const std::vector<T>& b, ToText text
     std::vector<std::string> added;
     for (; j < ops.size() && ops[j] != ' '; ++j) {
       if (ops[j] == '-') {
-        out.push_back("-" + text(a[ia++]));
+        out.push_back('-' + text(a[ia++]));
       } else {
-        added.push_back("+" + text(b[ib++]));
+        added.push_back('+' + text(b[ib++]));
       }
     }
     out.insert(out.end(), added.begin(), added.end());

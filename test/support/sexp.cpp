@@ -22,10 +22,10 @@ class Printer : public node::FieldVisitor {
     }
     out_ += KindName(*n);
     if (const auto& p = n->Position()) {
-      out_ += "@" + std::to_string(p->StartLine) + "-" + std::to_string(p->EndLine) + ":" +
+      out_ += '@' + std::to_string(p->StartLine) + "-" + std::to_string(p->EndLine) + ":" +
               std::to_string(p->StartPos) + "-" + std::to_string(p->EndPos);
     }
-    if (const auto& c = n->Comments()) out_ += *c ? "#" + std::to_string((*c)->size()) : "#-";
+    if (const auto& c = n->Comments()) out_ += *c ? '#' + std::to_string((*c)->size()) : "#-";
     out_ += "(";
     Printer fields(out_);
     n->Fields(fields);

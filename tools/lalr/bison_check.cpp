@@ -259,7 +259,7 @@ void Fail(const std::string& what) {
 
 std::string KernelText(const Kernel& k) {
   std::string s;
-  for (auto [r, d] : k) s += " " + std::to_string(r) + "." + std::to_string(d);
+  for (auto [r, d] : k) s += ' ' + std::to_string(r) + "." + std::to_string(d);
   return s;
 }
 

@@ -96,7 +96,7 @@ std::vector<Ref> ActionRefs(const Grammar& g, int rule) {
       if (member.empty()) {
         const Symbol& s = g.symbols[k == 0 ? r.lhs : r.rhs[k - 1]];
         if (s.tag.empty())
-          fail((k == 0 ? std::string("$$") : "$" + std::to_string(k)) + " of " + s.name + ", which has no <member>");
+          fail((k == 0 ? std::string("$$") : '$' + std::to_string(k)) + " of " + s.name + ", which has no <member>");
         member = s.tag;
       }
       refs.push_back({i, j - i, k, member});
@@ -163,7 +163,7 @@ std::string TranslateAction(const Grammar& g, int rule, const std::string& slots
   out += code.substr(last);
   // An action that sets no value leaves the empty value of its symbol's type.
   const std::string& lhsTag = g.symbols[g.rules[rule].lhs].tag;
-  if (written.empty() && !lhsTag.empty()) out += " " + BecomeCall(slots + "[0]", lhsTag);
+  if (written.empty() && !lhsTag.empty()) out += ' ' + BecomeCall(slots + "[0]", lhsTag);
   return out;
 }
 
@@ -391,7 +391,7 @@ Output Emit(const Automaton& a, const EmitOptions& o) {
   // One function per rule with an action, so that each is small enough for
   // the compiler to inline the builders it calls, and a table of them that
   // the driver calls through.
-  acts += "\n" + OpenNs(o.ns) + "\nnamespace {\n\n";
+  acts += '\n' + OpenNs(o.ns) + "\nnamespace {\n\n";
   int line = static_cast<int>(std::count(acts.begin(), acts.end(), '\n'));
   auto add = [&](const std::string& text) {
     acts += text;
