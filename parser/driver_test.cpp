@@ -21,7 +21,7 @@ class FakeLexer final : public yyLexer {
   int Lex(yySymType& lval) override {
     ++calls;
     int code = calls <= static_cast<int>(codes_.size()) ? codes_[calls - 1] : 0;
-    texts_.push_back("t" + std::to_string(calls));
+    texts_.push_back('t' + std::to_string(calls));
     lval.token.Value = texts_.back();
     return code;
   }
@@ -58,23 +58,24 @@ const char* const kNames[] = {
     "'{'", "'}'", "';'", "'('", "')'", "']'", "'$'"};
 
 TEST(TokenTable, NamesInInternalOrder) {
-  ASSERT_EQ(tables::kTokens, 167);
-  for (int i = 1; i <= 167; ++i) EXPECT_EQ(yyTokname(i), kNames[i - 1]) << i;
+  ASSERT_EQ(tables::kTokens, std::ssize(kNames));
+  for (int i = 1; i <= tables::kTokens; ++i) EXPECT_EQ(yyTokname(i), kNames[i - 1]) << i;
   EXPECT_EQ(yyTokname(0), "tok-0");
-  EXPECT_EQ(yyTokname(168), "tok-168");
+  EXPECT_EQ(yyTokname(tables::kTokens + 1), "tok-" + std::to_string(tables::kTokens + 1));
   EXPECT_EQ(yyStatname(12), "state-12");
 }
 
 TEST(TokenTable, CodeTranslation) {
-  // A T_ code is 57346 plus the place among the T_ names.
+  // A T_ code is the one after $unk's plus the place among the T_ names;
+  // the last T_ name has the last code.
   int place = 0;
-  for (int i = 1; i <= 167; ++i) {
+  for (int i = 1; i <= tables::kTokens; ++i) {
     if (std::string(kNames[i - 1]).rfind("T_", 0) == 0) {
-      EXPECT_EQ(yyTranslate(57346 + place++), i) << kNames[i - 1];
+      EXPECT_EQ(yyTranslate(kUnknownTokenCode + 1 + place++), i) << kNames[i - 1];
     }
   }
-  EXPECT_EQ(place, 136);
-  for (int i = 1; i <= 167; ++i) {
+  EXPECT_EQ(kUnknownTokenCode + place, kLastNamedTokenCode);
+  for (int i = 1; i <= tables::kTokens; ++i) {
     std::string name = kNames[i - 1];
     if (name.size() == 3 && name[0] == '\'') {
       EXPECT_EQ(yyTranslate(name[1]), i) << name;
@@ -83,13 +84,23 @@ TEST(TokenTable, CodeTranslation) {
   struct {
     int code;
     const char* name;
-  } cases[] = {{0, "$end"},        {-1, "$end"},        {-100, "$end"}, {'a', "$unk"}, {'#', "$unk"},
-               {127, "$unk"},      {128, "$unk"},       {57343, "$unk"}, {57344, "error"}, {57345, "$unk"},
-               {57482, "$unk"},    {1000000, "$unk"},   {T_ELLIPSIS, "T_ELLIPSIS"}};
+  } cases[] = {{0, "$end"},
+               {-1, "$end"},
+               {-100, "$end"},
+               {'a', "$unk"},
+               {'#', "$unk"},
+               {127, "$unk"},
+               {128, "$unk"},
+               {kErrorTokenCode - 1, "$unk"},
+               {kErrorTokenCode, "error"},
+               {kUnknownTokenCode, "$unk"},
+               {kLastNamedTokenCode + 1, "$unk"},
+               {1000000, "$unk"},
+               {T_ELLIPSIS, "T_ELLIPSIS"}};
   for (const auto& c : cases) EXPECT_EQ(yyTokname(yyTranslate(c.code)), c.name) << c.code;
   // The driver's own reading of a token translates every code the same way.
   std::vector<int> codes = {-100, 1000000, INT32_MAX, INT32_MIN};
-  for (int code = -2; code < 57600; ++code) codes.push_back(code);
+  for (int code = -2; code < kLastNamedTokenCode + 128; ++code) codes.push_back(code);
   FakeLexer lexer(codes);
   yySymType lval;
   for (int code : codes) {

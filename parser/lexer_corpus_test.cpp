@@ -19,7 +19,7 @@ namespace {
 // characters never take a T_ code; a one-character token holds its
 // character (a closing tag and a prefixed quote are the only longer ones).
 bool isToken(int code, std::string_view value) {
-  if (code >= T_INCLUDE && code <= T_ELLIPSIS) return true;
+  if (code > kUnknownTokenCode && code <= kLastNamedTokenCode) return true;
   if (code <= 0 || code >= 128) return false;
   if (value.size() == 1) return value[0] == static_cast<char>(code);
   if (code == ';') return value.rfind("?>", 0) == 0;

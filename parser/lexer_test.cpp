@@ -401,14 +401,22 @@ TEST(LexerTest, LineComments) {
   EXPECT_EQ(toks[1].token.StartLine, 3);
 }
 
+// The UTF-8 form of a code point from U+0800 to U+FFFF.
+std::string ThreeByteUtf8(int cp) {
+  return {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+          static_cast<char>(0x80 | (cp & 0x3F))};
+}
+
 TEST(LexerTest, RawCharactersAndBadBytes) {
   expectCases(
       {
           {"\x01\x0B\x1F", {{1, ""}, {11, ""}, {31, ""}}},
           {"\xC2\xA9\xF0\x9F\x98\x80", {{169, ""}, {0x1F600, ""}}},
           {"\xFF\xC3(", {{65533, ""}, {65533, ""}, {'(', "("}}},
-          // Code points among the token codes come out as one code.
-          {"\xEE\x80\x80\xEE\x81\x90\xEE\x82\xA9", {{57345, ""}, {57345, ""}, {57513, ""}}},
+          // Code points among the token codes come out as one code; the
+          // one past the last is itself.
+          {ThreeByteUtf8(kErrorTokenCode) + ThreeByteUtf8(kLastNamedTokenCode) + ThreeByteUtf8(kLastNamedTokenCode + 1),
+           {{kUnknownTokenCode, ""}, {kUnknownTokenCode, ""}, {kLastNamedTokenCode + 1, ""}}},
           // A NUL where a token starts is a bad character, not the end.
           {std::string("$a;\0junk", 8), {{T_VARIABLE, "$a"}, {';', ";"}, {T_BAD_CHARACTER, std::string(1, '\0')}, {T_STRING, "junk"}}},
       },

@@ -7,6 +7,8 @@
 #include "automaton.h"
 #include "emit.h"
 #include "grammar.h"
+#include "parser/grammar_tables.h"
+#include "parser/tokens.h"
 
 namespace lalr {
 namespace {
@@ -274,12 +276,16 @@ s: T_A '(' T_B '+' '"' ;
   for (int t = 0; t < g.nTerminals; ++t) names.push_back(g.symbols[t].name);
   EXPECT_EQ(names, (std::vector<std::string>{"$end", "error", "$unk", "T_B", "'+'", "T_A", "'\"'", "'('"}));
   EXPECT_EQ(g.symbols[Sym(g, "T_B")].code, 57347);
-  EXPECT_EQ(g.symbols[Sym(g, "T_A")].code, 57346);  // first free private code
+  // The first free private code, the one after $unk's.
+  const int first = php::parser::kUnknownTokenCode + 1;
+  EXPECT_EQ(g.symbols[Sym(g, "T_A")].code, first);
   EXPECT_EQ(g.symbols[Sym(g, "'('")].code, '(');
   EXPECT_EQ(g.symbols[Sym(g, "T_B")].tag, "token");
   // The header of the codes names the named tokens only.
   const std::string tokens = Emit(Build(g), {}).tokens;
-  EXPECT_NE(tokens.find("enum TokenCode : int {\n  T_B = 57347,\n  T_A = 57346,\n};\n"), std::string::npos) << tokens;
+  EXPECT_NE(tokens.find("enum TokenCode : int {\n  T_B = 57347,\n  T_A = " + std::to_string(first) + ",\n};\n"),
+            std::string::npos)
+      << tokens;
   EXPECT_NE(tokens.find("kLastNamedTokenCode = 57347;"), std::string::npos) << tokens;
 }
 
@@ -413,7 +419,7 @@ TEST(ProjectGrammar, PinnedFigures) {
   Grammar g = ReadGrammar(sources);
   Automaton a = Build(g);
   EXPECT_EQ(a.states.size(), 931u);
-  EXPECT_EQ(g.nTerminals, 167);
+  EXPECT_EQ(g.nTerminals, php::parser::tables::kTokens);
   EXPECT_TRUE(a.conflicts.empty()) << ConflictReport(a);
   ExpectDenseTablesAgree(a);
 
