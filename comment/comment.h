@@ -1,10 +1,14 @@
 #pragma once
 // A block comment of the PHP source, kept so that it can travel with the
-// token that follows it and, through the grammar, with the node built from
-// that token. Only block comments ("/* */" and doc comments "/** */") are
-// collected, never line comments ("//", "#"). A comment right before a "}"
-// or ")" or at the end of the input reaches no node: no node starts with
-// the token it travels with.
+// token that follows it and, through the grammar, with every node that
+// starts with that token. Only block comments ("/* */" and doc comments
+// "/** */") are collected, never line comments ("//", "#"). A comment before
+// a token that begins no node ("}", ")", "]", ",", an infix operator, a
+// call's "(") or at the end of the input reaches no node. A few nodes also
+// take comments from further in (a declaration with modifiers those before
+// each modifier and its keyword, a node over a value in parentheses those
+// after the "("), and a comment between the segments of a qualified name
+// reaches no node; README.md lists every such case.
 #include <memory>
 #include <string>
 #include <vector>
