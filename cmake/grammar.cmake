@@ -49,11 +49,11 @@ if(PHPPARSER_TESTS)
   include(GoogleTest)
   add_executable(lalr_test ${CMAKE_CURRENT_SOURCE_DIR}/tools/lalr/lalr_test.cpp)
   target_link_libraries(lalr_test PRIVATE lalr_core GTest::gtest GTest::gtest_main)
-  # The test takes the project grammar's token figures from the generated
-  # headers.
+  # The test takes the project grammar's count of tokens from its generated
+  # tables.
   target_include_directories(lalr_test PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
   if(PHPPARSER_GRAMMAR_FILES)
-    target_sources(lalr_test PRIVATE ${PHPPARSER_GENERATED_DIR}/grammar_tables.h ${PHPPARSER_GENERATED_DIR}/tokens.h)
+    target_sources(lalr_test PRIVATE ${PHPPARSER_GENERATED_DIR}/grammar_tables.h)
   endif()
   target_compile_definitions(lalr_test PRIVATE
     LALR_GRAMMAR_DIR="${CMAKE_CURRENT_SOURCE_DIR}/parser/grammar")

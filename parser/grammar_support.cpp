@@ -34,28 +34,24 @@ comment::List ModifierComments(const GrammarList& modifiers, const comment::List
   // comments; otherwise all of them are gathered once, in source order, so
   // that a declaration costs time in proportion to its modifiers and their
   // comments.
-  const auto held = [](const NodePtr& m) -> const comment::List* {
-    const comment::List* cell = m ? m->Comments() : nullptr;
-    return cell != nullptr && *cell && !(*cell)->empty() ? cell : nullptr;
-  };
   const comment::List* only = nullptr;
   std::size_t lists = 0, total = 0;
   for (const NodePtr& m : modifiers) {
-    if (const comment::List* list = held(m)) {
-      only = list;
-      ++lists;
-      total += (*list)->size();
-    }
+    const comment::List& list = CommentsOfNode(m);
+    if (list->empty()) continue;
+    only = &list;
+    ++lists;
+    total += list->size();
   }
   if (lists == 0) return then;
   if (lists == 1) return JoinComments(*only, then);
-  const bool thenHolds = then && !then->empty();
   std::vector<comment::CommentPtr> joined;
-  joined.reserve(total + (thenHolds ? then->size() : 0));
+  joined.reserve(total + (then ? then->size() : 0));
   for (const NodePtr& m : modifiers) {
-    if (const comment::List* list = held(m)) joined.insert(joined.end(), (*list)->begin(), (*list)->end());
+    const comment::List& list = CommentsOfNode(m);
+    joined.insert(joined.end(), list->begin(), list->end());
   }
-  if (thenHolds) joined.insert(joined.end(), then->begin(), then->end());
+  if (then) joined.insert(joined.end(), then->begin(), then->end());
   return comment::MakeList(std::move(joined));
 }
 

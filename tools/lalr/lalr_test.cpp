@@ -8,7 +8,6 @@
 #include "emit.h"
 #include "grammar.h"
 #include "parser/grammar_tables.h"
-#include "parser/tokens.h"
 
 namespace lalr {
 namespace {
@@ -276,8 +275,8 @@ s: T_A '(' T_B '+' '"' ;
   for (int t = 0; t < g.nTerminals; ++t) names.push_back(g.symbols[t].name);
   EXPECT_EQ(names, (std::vector<std::string>{"$end", "error", "$unk", "T_B", "'+'", "T_A", "'\"'", "'('"}));
   EXPECT_EQ(g.symbols[Sym(g, "T_B")].code, 57347);
-  // The first free private code, the one after $unk's.
-  const int first = php::parser::kUnknownTokenCode + 1;
+  // The first free private code, the one after error's and $unk's.
+  const int first = kFirstPrivateCode + 2;
   EXPECT_EQ(g.symbols[Sym(g, "T_A")].code, first);
   EXPECT_EQ(g.symbols[Sym(g, "'('")].code, '(');
   EXPECT_EQ(g.symbols[Sym(g, "T_B")].tag, "token");
