@@ -397,6 +397,12 @@ int Lexer::integerCode(const char* b, const char* e, unsigned base) {
 
 namespace {
 
+// Every read failure's message has one form, "read error: " and what
+// failed, so that a tool tells it from the lexer's other messages by its
+// text.
+std::string ReadError(std::string_view detail) { return std::string("read error: ").append(detail); }
+constexpr std::string_view kStreamFailed = "the input stream failed";
+
 // The get area of any stream buffer, read through its protected members: a
 // pointer to a member named through a class derived from std::streambuf is
 // a pointer to std::streambuf's own member, which applies to every buffer.
@@ -439,23 +445,31 @@ void ReadBuffer(std::streambuf& sb, std::string& out) {
 // through a buffer without a get area that reports a read error as the end
 // of the input and leaves the error on the C stream. Such a buffer's stream
 // is read directly, in bulk, into `out`, and `error` takes the text of its
-// failure. False when `sb` is not such a buffer.
+// failure. A read that a signal interrupted (EINTR, from a handler
+// installed without SA_RESTART) is no failure: its error is cleared and the
+// reading goes on, as a file buffer's own reads do. False when `sb` is not
+// such a buffer.
 bool ReadStdioSynced(std::streambuf& sb, std::string& out, std::string& error) {
 #if defined(__GLIBCXX__)
   auto* synced = dynamic_cast<__gnu_cxx::stdio_sync_filebuf<char>*>(&sb);
   if (synced == nullptr) return false;
   std::FILE* file = synced->file();
   constexpr std::size_t kChunk = std::size_t{1} << 16;
-  errno = 0;
-  for (std::size_t got = kChunk; got == kChunk;) {
+  for (;;) {
     const std::size_t at = out.size();
     out.resize(at + kChunk);
-    got = std::fread(out.data() + at, 1, kChunk, file);
-    out.resize(at + got);
-  }
-  if (std::ferror(file)) {
+    errno = 0;
+    const std::size_t got = std::fread(out.data() + at, 1, kChunk, file);
     const int code = errno;
-    error = code != 0 ? "read error: " + std::generic_category().message(code) : std::string("read error");
+    out.resize(at + got);
+    if (got == kChunk) continue;
+    if (!std::ferror(file)) break;
+    if (code == EINTR) {
+      std::clearerr(file);
+      continue;
+    }
+    error = code != 0 ? ReadError(std::generic_category().message(code)) : ReadError(kStreamFailed);
+    break;
   }
   return true;
 #else
@@ -474,9 +488,9 @@ std::unique_ptr<Lexer> newLexer(std::istream& src, std::string_view fName) {
   std::string readError;
   std::streambuf* sb = src.rdbuf();
   if (sb == nullptr) {
-    readError = "read error: the input stream has no buffer";
+    readError = ReadError("the input stream has no buffer");
   } else if (src.fail()) {
-    readError = "read error: the input stream is in a failed state";
+    readError = ReadError("the input stream is in a failed state");
   }
   if (readError.empty()) {
     try {
@@ -484,13 +498,15 @@ std::unique_ptr<Lexer> newLexer(std::istream& src, std::string_view fName) {
     } catch (const std::bad_alloc&) {
       throw;
     } catch (const std::exception& e) {
-      readError = *e.what() != '\0' ? e.what() : "read error";
+      // The exception's own text says what failed ("basic_filebuf::underflow
+      // error reading the file: Is a directory").
+      readError = ReadError(*e.what() != '\0' ? std::string_view(e.what()) : kStreamFailed);
     } catch (...) {
-      readError = "read error";
+      readError = ReadError(kStreamFailed);
     }
   }
   // A buffer that reports its failure on the stream rather than by throwing.
-  if (readError.empty() && src.fail()) readError = "read error: the input stream failed";
+  if (readError.empty() && src.fail()) readError = ReadError(kStreamFailed);
   return std::make_unique<Lexer>(Source(std::move(bytes), fName, std::move(readError)));
 }
 

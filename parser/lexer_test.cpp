@@ -525,7 +525,7 @@ TEST(LexerTest, ReadsStreams) {
   lx = newLexer(failing, "f.php");
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(codesAndTexts(lexAll(*lx)), (std::vector<CodeText>{{T_VARIABLE, "$a"}}));
-  EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::StartsWith("f.php:2:3: disk on fire"));
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::StartsWith("f.php:2:3: read error: disk on fire"));
 }
 
 }  // namespace

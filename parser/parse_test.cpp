@@ -2,11 +2,13 @@
 // the status form, deep nesting, white space outside the tags.
 #include "parser/parser.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <pthread.h>
 #include <spawn.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -287,7 +289,7 @@ TEST(Parse, ReadFailures) {
     std::string message;
     long statements;
   } cases[] = {
-      {throwingStream, "f.php:1:14: disk on fire", 1},
+      {throwingStream, "f.php:1:14: read error: disk on fire", 1},
       {badbitStream, "f.php:1:14: read error: the input stream failed", 1},
       {noBuffer, "f.php:1:1: read error: the input stream has no buffer", 0},
       {failedBefore, "f.php:1:1: read error: the input stream is in a failed state", 0},
@@ -301,17 +303,43 @@ TEST(Parse, ReadFailures) {
     EXPECT_EQ(r.message, c.message);
     EXPECT_EQ(err, "");  // the result holds it
     EXPECT_EQ(StatementCount(r.root), c.statements) << c.message;
+    EXPECT_EQ(r.errorLine, -1) << c.message;
   }
-  // A syntax error before the end of what was read still leaves the read
-  // error reported, after it.
-  ChunkedBuf cutAfterError("<?php echo );", src.size(), ChunkedBuf::Throws);
-  std::istream cutStream(&cutAfterError);
-  testing::internal::CaptureStderr();
-  ParseResult r = ParseWithStatus(cutStream, "f.php");
-  testing::internal::GetCapturedStderr();
-  EXPECT_FALSE(r.accepted);
-  EXPECT_EQ(r.message, "syntax error: unexpected ')'");
-  EXPECT_EQ(r.messages, (std::vector<std::string>{r.message, "f.php:1:14: disk on fire"}));
+}
+
+// A read that fails is what the parse fails of, whatever the grammar said
+// of the text read before it: a cut in the middle of a statement (whose
+// unexpected end is the cut's effect) or a syntax error before the cut. The
+// syntax error stays among the messages, in the order the parse met it, and
+// the tree of what was read is kept.
+TEST(Parse, ReadErrorIsTheFailure) {
+  const struct {
+    std::string text;
+    ChunkedBuf::End end;
+    std::vector<std::string> messages;
+    std::size_t readError;  // which of the messages
+    long statements;
+  } cases[] = {
+      {"<?php $a = ", ChunkedBuf::Throws,
+       {"f.php:1:12: read error: disk on fire", "syntax error: unexpected $end"}, 0, 0},
+      {"<?php $a = ", ChunkedBuf::SetsBadbit,
+       {"f.php:1:12: read error: the input stream failed", "syntax error: unexpected $end"}, 0, 0},
+      {"<?php echo );", ChunkedBuf::Throws,
+       {"syntax error: unexpected ')'", "f.php:1:14: read error: disk on fire"}, 1, 0},
+  };
+  for (const auto& c : cases) {
+    ChunkedBuf buf(c.text, 4, c.end);
+    std::istream in(&buf);
+    buf.stream = &in;
+    const ParseResult r = ParseWithStatus(in, "f.php");
+    EXPECT_FALSE(r.accepted) << c.text;
+    EXPECT_EQ(r.messages, c.messages) << c.text;
+    EXPECT_EQ(r.message, c.messages[c.readError]) << c.text;
+    EXPECT_EQ(r.errorLine, -1) << c.text;
+    EXPECT_EQ(r.errorColumn, -1) << c.text;
+    EXPECT_EQ(r.errorPos, -1) << c.text;
+    EXPECT_EQ(StatementCount(r.root), c.statements) << c.text;
+  }
 }
 
 // A read that throws keeps everything delivered before it, whatever the
@@ -322,7 +350,7 @@ TEST(Parse, ReadFailuresKeepWhatWasDelivered) {
     std::istream in(&buf);
     const ParseResult r = ParseWithStatus(in, "f.php");
     EXPECT_FALSE(r.accepted) << chunk;
-    EXPECT_EQ(r.message, "f.php:1:14: disk on fire") << chunk;
+    EXPECT_EQ(r.message, "f.php:1:14: read error: disk on fire") << chunk;
     EXPECT_EQ(StatementCount(r.root), 1) << chunk;
   }
 }
@@ -404,6 +432,72 @@ TEST(Parse, ReadsStandardInput) {
     EXPECT_EQ(r.message, f.message);
   }
   close(directory);
+}
+
+// std::cin over a pipe that fills slowly, while a timer's signal, whose
+// handler was installed without SA_RESTART, interrupts its reads again and
+// again: each interrupted read is taken up again, and the whole source is
+// parsed.
+TEST(Parse, ReadsStandardInputThroughSignals) {
+  const std::string src = "<?php\necho $a, " + std::string(100000, '1') + ";\n";
+  static volatile std::sig_atomic_t signals = 0;
+  struct sigaction onAlarm {}, before {};
+  onAlarm.sa_handler = [](int) { signals = signals + 1; };
+  sigemptyset(&onAlarm.sa_mask);
+  onAlarm.sa_flags = 0;
+  ASSERT_EQ(sigaction(SIGALRM, &onAlarm, &before), 0);
+  // A parse that stops reading early closes the pipe on the writer, whose
+  // write then fails rather than stopping the program.
+  const auto onPipe = std::signal(SIGPIPE, SIG_IGN);
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  std::thread writer;
+  {
+    const StdinSwap swap(fds[0]);
+    close(fds[0]);
+    // The writer, which blocks the signal so that it reaches the reading
+    // thread, hands out the source in pieces with pauses between them.
+    sigset_t alarm, mask;
+    sigemptyset(&alarm);
+    sigaddset(&alarm, SIGALRM);
+    pthread_sigmask(SIG_BLOCK, &alarm, &mask);
+    writer = std::thread([&] {
+      constexpr std::size_t kPieces = 20;
+      for (std::size_t i = 0, done = 0; i < kPieces; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const std::size_t until = src.size() * (i + 1) / kPieces;
+        while (done < until) {
+          const ssize_t n = write(fds[1], src.data() + done, until - done);
+          if (n <= 0) break;
+          done += static_cast<std::size_t>(n);
+        }
+      }
+      close(fds[1]);
+    });
+    pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+    itimerval every{{0, 1000}, {0, 1000}}, stop{};
+    setitimer(ITIMER_REAL, &every, nullptr);
+    const ParseResult r = ParseWithStatus(std::cin, "stdin");
+    setitimer(ITIMER_REAL, &stop, nullptr);
+    EXPECT_TRUE(r.accepted) << r.message;
+    EXPECT_EQ(r.root->Position()->EndPos, static_cast<int64_t>(src.size()) - 1);
+  }
+  writer.join();
+  std::signal(SIGPIPE, onPipe);
+  sigaction(SIGALRM, &before, nullptr);
+  EXPECT_GT(signals, 10);
+}
+
+// A file stream whose read fails (the file a directory) fails the parse
+// with a read error that gives the stream's own reason.
+TEST(Parse, ReadErrorsOfFileStreams) {
+  std::ifstream directory("/", std::ios::binary);
+  ASSERT_TRUE(directory.is_open());
+  const ParseResult r = ParseWithStatus(directory, "dir");
+  EXPECT_FALSE(r.accepted);
+  EXPECT_THAT(r.message, testing::StartsWith("dir:1:1: read error: "));
+  EXPECT_THAT(r.message, testing::EndsWith("Is a directory"));
+  EXPECT_EQ(r.messages, std::vector<std::string>{r.message});
 }
 
 // A file whose size is reported as 0 (as files under /proc are) is read
