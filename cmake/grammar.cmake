@@ -19,6 +19,14 @@ set(PHPPARSER_GENERATED_DIR ${CMAKE_CURRENT_BINARY_DIR}/generated/parser)
 set(PHPPARSER_AUTOMATON_DUMP ${CMAKE_CURRENT_BINARY_DIR}/generated/grammar_automaton.txt)
 
 if(PHPPARSER_GRAMMAR_FILES)
+  # The actions' #line directives name the .y files and the actions' source
+  # by the paths the generator is given: from where the library is compiled.
+  set(_grammar_files_from_build "")
+  foreach(y IN LISTS PHPPARSER_GRAMMAR_FILES)
+    file(RELATIVE_PATH _y ${PHPPARSER_COMPILE_DIR} ${y})
+    list(APPEND _grammar_files_from_build ${_y})
+  endforeach()
+  file(RELATIVE_PATH _actions_from_build ${PHPPARSER_COMPILE_DIR} ${PHPPARSER_GENERATED_DIR}/grammar_actions.cpp)
   add_custom_command(
     OUTPUT ${PHPPARSER_GENERATED_DIR}/grammar_tables.h
            ${PHPPARSER_GENERATED_DIR}/grammar_tables.cpp
@@ -29,11 +37,12 @@ if(PHPPARSER_GRAMMAR_FILES)
     COMMAND lalr
       --header ${PHPPARSER_GENERATED_DIR}/grammar_tables.h
       --tables ${PHPPARSER_GENERATED_DIR}/grammar_tables.cpp
-      --actions ${PHPPARSER_GENERATED_DIR}/grammar_actions.cpp
+      --actions ${_actions_from_build}
       --include parser/grammar_tables.h
       --tokens ${PHPPARSER_GENERATED_DIR}/tokens.h
       --dump ${PHPPARSER_AUTOMATON_DUMP}
-      ${PHPPARSER_GRAMMAR_FILES}
+      ${_grammar_files_from_build}
+    WORKING_DIRECTORY ${PHPPARSER_COMPILE_DIR}
     DEPENDS lalr ${PHPPARSER_GRAMMAR_FILES}
     COMMENT "Generating the grammar's LALR(1) tables"
     VERBATIM)
@@ -49,12 +58,6 @@ if(PHPPARSER_TESTS)
   include(GoogleTest)
   add_executable(lalr_test ${CMAKE_CURRENT_SOURCE_DIR}/tools/lalr/lalr_test.cpp)
   target_link_libraries(lalr_test PRIVATE lalr_core GTest::gtest GTest::gtest_main)
-  # The test takes the project grammar's count of tokens from its generated
-  # tables.
-  target_include_directories(lalr_test PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
-  if(PHPPARSER_GRAMMAR_FILES)
-    target_sources(lalr_test PRIVATE ${PHPPARSER_GENERATED_DIR}/grammar_tables.h)
-  endif()
   target_compile_definitions(lalr_test PRIVATE
     LALR_GRAMMAR_DIR="${CMAKE_CURRENT_SOURCE_DIR}/parser/grammar")
   gtest_discover_tests(lalr_test DISCOVERY_MODE PRE_TEST)

@@ -10,18 +10,22 @@ find_path(RE2C_STDLIB_DIR unicode_categories.re
 
 set(PHPPARSER_SCANNER_RE ${CMAKE_CURRENT_SOURCE_DIR}/parser/scanner.re)
 set(PHPPARSER_SCANNER_CPP ${CMAKE_CURRENT_BINARY_DIR}/generated/parser/scanner.cpp)
-# The scanner is the same file in every build directory: no date, and its
-# #line directives name the .re by its absolute path (the same for every build
-# of this source tree) and the scanner itself by its path from the top of the
-# build directory, where Ninja runs the compiler.
-file(RELATIVE_PATH _scanner_cpp_from_build ${CMAKE_BINARY_DIR} ${PHPPARSER_SCANNER_CPP})
+# The scanner is the same file in every build directory and every checkout:
+# no date, and its #line directives name the .re and the scanner itself by
+# their paths from where the library is compiled. re2c writes its output
+# through a temporary file of mode 0600; cmake/re2c.cmake rewrites it as a
+# new file, with the mode of the other generated sources.
+file(RELATIVE_PATH _scanner_re_from_build ${PHPPARSER_COMPILE_DIR} ${PHPPARSER_SCANNER_RE})
+file(RELATIVE_PATH _scanner_cpp_from_build ${PHPPARSER_COMPILE_DIR} ${PHPPARSER_SCANNER_CPP})
 add_custom_command(
   OUTPUT ${PHPPARSER_SCANNER_CPP}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/generated/parser
-  COMMAND ${RE2C_EXECUTABLE} -W -b --no-generation-date -I ${RE2C_STDLIB_DIR}
-          -o ${_scanner_cpp_from_build} ${PHPPARSER_SCANNER_RE}
-  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  COMMAND ${CMAKE_COMMAND} -DRE2C=${RE2C_EXECUTABLE} -DRE2C_STDLIB_DIR=${RE2C_STDLIB_DIR}
+          -DINPUT=${_scanner_re_from_build} -DOUTPUT=${_scanner_cpp_from_build}
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/re2c.cmake
+  WORKING_DIRECTORY ${PHPPARSER_COMPILE_DIR}
   MAIN_DEPENDENCY ${PHPPARSER_SCANNER_RE}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/re2c.cmake
   COMMENT "Generating the lexer's matchers with re2c"
   VERBATIM)
 target_sources(phpparser PRIVATE ${PHPPARSER_SCANNER_CPP})

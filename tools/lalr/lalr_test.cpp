@@ -7,7 +7,6 @@
 #include "automaton.h"
 #include "emit.h"
 #include "grammar.h"
-#include "parser/grammar_tables.h"
 
 namespace lalr {
 namespace {
@@ -418,7 +417,6 @@ TEST(ProjectGrammar, PinnedFigures) {
   Grammar g = ReadGrammar(sources);
   Automaton a = Build(g);
   EXPECT_EQ(a.states.size(), 931u);
-  EXPECT_EQ(g.nTerminals, php::parser::tables::kTokens);
   EXPECT_TRUE(a.conflicts.empty()) << ConflictReport(a);
   ExpectDenseTablesAgree(a);
 

@@ -92,10 +92,9 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
-  if (!actions.empty()) {
-    size_t slash = actions.find_last_of('/');
-    eo.actionsFileName = slash == std::string::npos ? actions : actions.substr(slash + 1);
-  }
+  // The #line after each action names the actions' source by the path it
+  // was written to, which the compiler reading it finds from where it runs.
+  if (!actions.empty()) eo.actionsFileName = actions;
   try {
     lalr::Grammar g = lalr::ReadGrammar(lalr::LoadSources(files), ro);
     lalr::Automaton a = lalr::Build(g);
