@@ -57,8 +57,17 @@ const char* const kNames[] = {
     "T_PAAMAYIM_NEKUDOTAYIM", "T_NAMESPACE", "T_NS_C", "T_DIR", "T_NS_SEPARATOR", "T_ELLIPSIS", "'\"'", "'`'",
     "'{'", "'}'", "';'", "'('", "')'", "']'", "'$'"};
 
+// kNames has a name for every token of the tables: a test that reads it up
+// to the tables' count of tokens checks this first.
+testing::AssertionResult NamesCoverTheTokens() {
+  if (std::ssize(kNames) == tables::kTokens) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "kNames holds " << std::ssize(kNames) << " names and the tables have "
+                                     << tables::kTokens << " tokens: put the name of each new token into kNames "
+                                     << "where the tables number it (yyTokname gives the new order)";
+}
+
 TEST(TokenTable, NamesInInternalOrder) {
-  ASSERT_EQ(tables::kTokens, std::ssize(kNames));
+  ASSERT_TRUE(NamesCoverTheTokens());
   for (int i = 1; i <= tables::kTokens; ++i) EXPECT_EQ(yyTokname(i), kNames[i - 1]) << i;
   EXPECT_EQ(yyTokname(0), "tok-0");
   EXPECT_EQ(yyTokname(tables::kTokens + 1), "tok-" + std::to_string(tables::kTokens + 1));
@@ -66,6 +75,7 @@ TEST(TokenTable, NamesInInternalOrder) {
 }
 
 TEST(TokenTable, CodeTranslation) {
+  ASSERT_TRUE(NamesCoverTheTokens());
   // A T_ code is the one after $unk's plus the place among the T_ names;
   // the last T_ name has the last code.
   int place = 0;
