@@ -468,7 +468,7 @@ bool ReadStdioSynced(std::streambuf& sb, std::string& out, std::string& error) {
       std::clearerr(file);
       continue;
     }
-    error = code != 0 ? ReadError(std::generic_category().message(code)) : ReadError(kStreamFailed);
+    error = ReadError(code != 0 ? std::generic_category().message(code) : std::string(kStreamFailed));
     break;
   }
   return true;

@@ -19,6 +19,7 @@
 #include <iostream>
 #include <sstream>
 #include <streambuf>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -355,11 +356,14 @@ TEST(Parse, ReadFailuresKeepWhatWasDelivered) {
   }
 }
 
+// A source far larger than any stream buffer's chunk.
+const std::string kLongEcho = "<?php\necho $a, " + std::string(100000, '1') + ";\n";
+
 // Streams are read to their end, whatever their buffers hold between reads
 // or promise: no get area, a one-byte one, and buffers whose in_avail()
 // promises what sgetn() never gives (which must neither spin nor stop).
 TEST(Parse, ReadsStreamsWithoutABuffer) {
-  const std::string src = "<?php\necho $a, " + std::string(100000, '1') + ";\n";
+  const std::string& src = kLongEcho;
   for (const auto& [chunk, lies] : {std::pair<std::size_t, bool>{0, false}, {1, false}, {0, true}, {16, true}}) {
     ChunkedBuf buf(src, chunk, ChunkedBuf::Ends, lies);
     std::istream in(&buf);
@@ -393,30 +397,53 @@ class StdinSwap {
   int saved_;
 };
 
+// Parses std::cin while a writer thread feeds standard input through a
+// pipe: `src` in `pieces` pieces, each after `pause`, then the end. The
+// writer blocks SIGALRM, so that a timer's signal reaches the parsing
+// thread. Should the parse stop reading early, the pipe closes on the
+// writer, whose write then fails (SIGPIPE is ignored meanwhile) rather than
+// block or stop the program.
+ParseResult ParseStdinFedThroughAPipe(const std::string& src, std::size_t pieces, std::chrono::milliseconds pause) {
+  int fds[2];
+  if (pipe(fds) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+  const auto onPipe = std::signal(SIGPIPE, SIG_IGN);
+  sigset_t alarm, mask;
+  sigemptyset(&alarm);
+  sigaddset(&alarm, SIGALRM);
+  pthread_sigmask(SIG_BLOCK, &alarm, &mask);
+  std::thread writer([&] {
+    for (std::size_t i = 0, done = 0; i < pieces; ++i) {
+      std::this_thread::sleep_for(pause);
+      const std::size_t until = src.size() * (i + 1) / pieces;
+      while (done < until) {
+        const ssize_t n = write(fds[1], src.data() + done, until - done);
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+      }
+    }
+    close(fds[1]);
+  });
+  pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+  ParseResult r;
+  {
+    const StdinSwap swap(fds[0]);
+    close(fds[0]);
+    r = ParseWithStatus(std::cin, "stdin");
+  }
+  writer.join();
+  std::signal(SIGPIPE, onPipe);
+  return r;
+}
+
 // std::cin (synchronised with C's stdio, as it is by default) is read to
 // its end over a pipe, and a failed read of it (standard input a directory,
 // or closed) fails the parse with a read error rather than passing for an
 // empty file.
 TEST(Parse, ReadsStandardInput) {
-  const std::string src = "<?php\necho $a, " + std::string(100000, '1') + ";\n";
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
   {
-    const StdinSwap swap(fds[0]);
-    close(fds[0]);
-    // The writer fills the pipe while the parse reads it, and closes it.
-    std::thread writer([&] {
-      for (std::size_t done = 0; done < src.size();) {
-        const ssize_t n = write(fds[1], src.data() + done, src.size() - done);
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-      }
-      close(fds[1]);
-    });
-    const ParseResult r = ParseWithStatus(std::cin, "stdin");
-    writer.join();
+    const ParseResult r = ParseStdinFedThroughAPipe(kLongEcho, 1, std::chrono::milliseconds(0));
     EXPECT_TRUE(r.accepted) << r.message;
-    EXPECT_EQ(r.root->Position()->EndPos, static_cast<int64_t>(src.size()) - 1);
+    EXPECT_EQ(r.root->Position()->EndPos, static_cast<int64_t>(kLongEcho.size()) - 1);
   }
 
   const int directory = open("/", O_RDONLY | O_DIRECTORY);
@@ -439,52 +466,19 @@ TEST(Parse, ReadsStandardInput) {
 // again: each interrupted read is taken up again, and the whole source is
 // parsed.
 TEST(Parse, ReadsStandardInputThroughSignals) {
-  const std::string src = "<?php\necho $a, " + std::string(100000, '1') + ";\n";
   static volatile std::sig_atomic_t signals = 0;
   struct sigaction onAlarm {}, before {};
   onAlarm.sa_handler = [](int) { signals = signals + 1; };
   sigemptyset(&onAlarm.sa_mask);
   onAlarm.sa_flags = 0;
   ASSERT_EQ(sigaction(SIGALRM, &onAlarm, &before), 0);
-  // A parse that stops reading early closes the pipe on the writer, whose
-  // write then fails rather than stopping the program.
-  const auto onPipe = std::signal(SIGPIPE, SIG_IGN);
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  std::thread writer;
-  {
-    const StdinSwap swap(fds[0]);
-    close(fds[0]);
-    // The writer, which blocks the signal so that it reaches the reading
-    // thread, hands out the source in pieces with pauses between them.
-    sigset_t alarm, mask;
-    sigemptyset(&alarm);
-    sigaddset(&alarm, SIGALRM);
-    pthread_sigmask(SIG_BLOCK, &alarm, &mask);
-    writer = std::thread([&] {
-      constexpr std::size_t kPieces = 20;
-      for (std::size_t i = 0, done = 0; i < kPieces; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        const std::size_t until = src.size() * (i + 1) / kPieces;
-        while (done < until) {
-          const ssize_t n = write(fds[1], src.data() + done, until - done);
-          if (n <= 0) break;
-          done += static_cast<std::size_t>(n);
-        }
-      }
-      close(fds[1]);
-    });
-    pthread_sigmask(SIG_SETMASK, &mask, nullptr);
-    itimerval every{{0, 1000}, {0, 1000}}, stop{};
-    setitimer(ITIMER_REAL, &every, nullptr);
-    const ParseResult r = ParseWithStatus(std::cin, "stdin");
-    setitimer(ITIMER_REAL, &stop, nullptr);
-    EXPECT_TRUE(r.accepted) << r.message;
-    EXPECT_EQ(r.root->Position()->EndPos, static_cast<int64_t>(src.size()) - 1);
-  }
-  writer.join();
-  std::signal(SIGPIPE, onPipe);
+  itimerval every{{0, 1000}, {0, 1000}}, stop{};
+  setitimer(ITIMER_REAL, &every, nullptr);
+  const ParseResult r = ParseStdinFedThroughAPipe(kLongEcho, 20, std::chrono::milliseconds(10));
+  setitimer(ITIMER_REAL, &stop, nullptr);
   sigaction(SIGALRM, &before, nullptr);
+  EXPECT_TRUE(r.accepted) << r.message;
+  EXPECT_EQ(r.root->Position()->EndPos, static_cast<int64_t>(kLongEcho.size()) - 1);
   EXPECT_GT(signals, 10);
 }
 
