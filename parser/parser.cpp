@@ -46,19 +46,17 @@ ParseResult Run(std::unique_ptr<Lexer> lexer, std::size_t sourceBytes, bool writ
   const std::string readError = lexer->reportReadError();
   ParseResult r;
   r.accepted = result == 0 && readError.empty();
-  if (!readError.empty()) {
-    // A read that failed cut the source short: a syntax error in what was
-    // read may be only the cut's effect, so the read error is what the parse
-    // failed of, and no place in the cut text is given for it.
-    r.message = readError;
-  } else if (!ctx.syntaxError.empty()) {
+  // A read that failed cut the source short: a syntax error in what was read
+  // may be only the cut's effect, so the read error is what the parse failed
+  // of, and no place in the cut text is given for it.
+  if (readError.empty() && !ctx.syntaxError.empty()) {
     const Lexer::Place at = ErrorPlace(ctx, *lexer);
     r.errorLine = at.line;
     r.errorColumn = lexer->columnOf(at.pos);
     r.errorPos = at.pos;
-    r.message = std::move(ctx.syntaxError);
   }
   r.root = std::move(ctx.root);
+  r.message = readError.empty() ? std::move(ctx.syntaxError) : readError;
   r.messages = lexer->takeMessages();
   return r;
 }
