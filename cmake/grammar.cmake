@@ -23,16 +23,25 @@ if(PHPPARSER_GRAMMAR_FILES)
   # by the paths the generator is given: from where the library is compiled.
   set(_grammar_files_from_build "")
   foreach(y IN LISTS PHPPARSER_GRAMMAR_FILES)
-    file(RELATIVE_PATH _y ${PHPPARSER_COMPILE_DIR} ${y})
+    phpparser_path_from_compile_dir(_y ${y})
     list(APPEND _grammar_files_from_build ${_y})
   endforeach()
-  file(RELATIVE_PATH _actions_from_build ${PHPPARSER_COMPILE_DIR} ${PHPPARSER_GENERATED_DIR}/grammar_actions.cpp)
+  phpparser_path_from_compile_dir(_actions_from_build ${PHPPARSER_GENERATED_DIR}/grammar_actions.cpp)
+  set(PHPPARSER_GRAMMAR_OUTPUTS
+    ${PHPPARSER_GENERATED_DIR}/grammar_tables.h
+    ${PHPPARSER_GENERATED_DIR}/grammar_tables.cpp
+    ${PHPPARSER_GENERATED_DIR}/grammar_actions.cpp
+    ${PHPPARSER_GENERATED_DIR}/tokens.h)
+  # One target, phpparser_grammar, owns the generator's rule, and whatever
+  # needs its outputs depends on that target, so that no two builds of the
+  # rule run at once. The generator leaves an output whose text is unchanged
+  # as it was, time included, so that nothing compiled from it is compiled
+  # again; the stamp records that it ran, so that the next build runs it only
+  # after a .y file or the generator changes.
+  set(PHPPARSER_GRAMMAR_STAMP ${CMAKE_CURRENT_BINARY_DIR}/grammar.stamp)
   add_custom_command(
-    OUTPUT ${PHPPARSER_GENERATED_DIR}/grammar_tables.h
-           ${PHPPARSER_GENERATED_DIR}/grammar_tables.cpp
-           ${PHPPARSER_GENERATED_DIR}/grammar_actions.cpp
-           ${PHPPARSER_GENERATED_DIR}/tokens.h
-           ${PHPPARSER_AUTOMATON_DUMP}
+    OUTPUT ${PHPPARSER_GRAMMAR_STAMP}
+    BYPRODUCTS ${PHPPARSER_GRAMMAR_OUTPUTS} ${PHPPARSER_AUTOMATON_DUMP}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PHPPARSER_GENERATED_DIR}
     COMMAND lalr
       --header ${PHPPARSER_GENERATED_DIR}/grammar_tables.h
@@ -42,15 +51,14 @@ if(PHPPARSER_GRAMMAR_FILES)
       --tokens ${PHPPARSER_GENERATED_DIR}/tokens.h
       --dump ${PHPPARSER_AUTOMATON_DUMP}
       ${_grammar_files_from_build}
+    COMMAND ${CMAKE_COMMAND} -E touch ${PHPPARSER_GRAMMAR_STAMP}
     WORKING_DIRECTORY ${PHPPARSER_COMPILE_DIR}
     DEPENDS lalr ${PHPPARSER_GRAMMAR_FILES}
     COMMENT "Generating the grammar's LALR(1) tables"
     VERBATIM)
-  target_sources(phpparser PRIVATE
-    ${PHPPARSER_GENERATED_DIR}/grammar_tables.h
-    ${PHPPARSER_GENERATED_DIR}/grammar_tables.cpp
-    ${PHPPARSER_GENERATED_DIR}/grammar_actions.cpp
-    ${PHPPARSER_GENERATED_DIR}/tokens.h)
+  add_custom_target(phpparser_grammar DEPENDS ${PHPPARSER_GRAMMAR_STAMP})
+  add_dependencies(phpparser phpparser_grammar)
+  target_sources(phpparser PRIVATE ${PHPPARSER_GRAMMAR_OUTPUTS})
 endif()
 
 if(PHPPARSER_TESTS)
@@ -67,7 +75,8 @@ if(PHPPARSER_TESTS)
   find_program(BISON_EXECUTABLE bison REQUIRED)
   add_executable(lalr_bison_check ${CMAKE_CURRENT_SOURCE_DIR}/tools/lalr/bison_check.cpp)
   if(PHPPARSER_GRAMMAR_FILES AND BISON_EXECUTABLE)
-    add_custom_target(grammar_automaton_dump ALL DEPENDS ${PHPPARSER_AUTOMATON_DUMP})
+    # The automaton's dump that the check reads comes with the tables.
+    add_dependencies(lalr_bison_check phpparser_grammar)
     add_test(NAME lalr_matches_bison
       COMMAND lalr_bison_check ${BISON_EXECUTABLE} ${PHPPARSER_AUTOMATON_DUMP}
         ${CMAKE_CURRENT_BINARY_DIR}/bison_check ${PHPPARSER_GRAMMAR_FILES})
