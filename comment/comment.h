@@ -8,10 +8,11 @@
 // comment before a token that begins no node reaches none. Such tokens are,
 // among others, "}", ")", "]", ",", the ";" or "?>" that ends a statement,
 // the "{" of a function, class, namespace or switch body, an infix operator,
-// the "&" after "=" or "=>", a postfix "++" or "--", a call's "(", the "(" of
-// a parenthesised value that begins no node ("$x = (...)") or of an
-// anonymous class's arguments, the ":" of a label, a "case" or a return type,
-// a closure's "use"; a comment at the end of the input reaches none either.
+// the "&" after "=" or "=>" (but in a foreach, whose value holds the comments
+// before its "&"), a postfix "++" or "--", a call's "(", the "(" of a
+// parenthesised value that begins no node ("$x = (...)") or of an anonymous
+// class's arguments, the ":" of a label, a "case" or a return type, a
+// closure's "use"; a comment at the end of the input reaches none either.
 // A few nodes also take comments from further in (a declaration with
 // modifiers those before each modifier and its keyword, a node over a value
 // in parentheses those after the "("), and a comment between the segments of

@@ -61,9 +61,14 @@ const char* const kNames[] = {
 // to the tables' count of tokens checks this first.
 testing::AssertionResult NamesCoverTheTokens() {
   if (std::ssize(kNames) == tables::kTokens) return testing::AssertionSuccess();
+  const bool more = std::ssize(kNames) > tables::kTokens;
   return testing::AssertionFailure() << "kNames holds " << std::ssize(kNames) << " names and the tables have "
-                                     << tables::kTokens << " tokens: put the name of each new token into kNames "
-                                     << "where the tables number it (yyTokname gives the new order)";
+                                     << tables::kTokens << " tokens: "
+                                     << (more ? "remove from kNames the name of each token that the grammar no "
+                                                "longer declares"
+                                              : "put the name of each new token into kNames where the tables "
+                                                "number it")
+                                     << " (yyTokname gives the new order)";
 }
 
 TEST(TokenTable, NamesInInternalOrder) {

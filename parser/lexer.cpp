@@ -454,6 +454,13 @@ bool ReadStdioSynced(std::streambuf& sb, std::string& out, std::string& error) {
   auto* synced = dynamic_cast<__gnu_cxx::stdio_sync_filebuf<char>*>(&sb);
   if (synced == nullptr) return false;
   std::FILE* file = synced->file();
+  // The flags an earlier operation left on the C stream are not this read's
+  // (the C++ stream's own state was checked before). A stale error flag is
+  // cleared, so that ferror tells only this read's errors. An end of input
+  // already met stays, as stdio keeps it: nothing more is read, and the
+  // flags are left as they were (clearerr would drop both).
+  if (std::feof(file)) return true;
+  std::clearerr(file);
   constexpr std::size_t kChunk = std::size_t{1} << 16;
   for (;;) {
     const std::size_t at = out.size();

@@ -235,12 +235,13 @@ TEST(Parse, MessagesInOrder) {
 // A stream buffer that hands out `text` `chunk` characters at a time
 // through its get area, or through uflow() alone when `chunk` is 0 (no get
 // area: in_avail() is 0 while sgetc() peeks the next character), then ends
-// the way `end` says: at the end of `text`, by throwing, or by setting
+// the way `end` says: at the end of `text`, by throwing (a
+// std::runtime_error with a text or an empty one, or an int), or by setting
 // badbit on `stream`. With `lies`, in_avail() promises far more than is
 // left and sgetn() gives nothing.
 class ChunkedBuf : public std::streambuf {
  public:
-  enum End { Ends, Throws, SetsBadbit };
+  enum End { Ends, Throws, ThrowsWithoutText, ThrowsNonStandard, SetsBadbit };
   ChunkedBuf(std::string text, std::size_t chunk, End end = Ends, bool lies = false)
       : text_(std::move(text)), chunk_(chunk), end_(end), lies_(lies) {}
   std::istream* stream = nullptr;
@@ -249,6 +250,8 @@ class ChunkedBuf : public std::streambuf {
   int_type underflow() override {
     if (at_ == text_.size()) {
       if (end_ == Throws) throw std::runtime_error("disk on fire");
+      if (end_ == ThrowsWithoutText) throw std::runtime_error("");
+      if (end_ == ThrowsNonStandard) throw 42;
       if (end_ == SetsBadbit) stream->setstate(std::ios_base::badbit);
       return traits_type::eof();
     }
@@ -280,8 +283,11 @@ class ChunkedBuf : public std::streambuf {
 // read is parsed.
 TEST(Parse, ReadFailures) {
   const std::string src = "<?php echo 1;";
-  ChunkedBuf throwing(src, src.size(), ChunkedBuf::Throws), settingBadbit(src, src.size(), ChunkedBuf::SetsBadbit);
-  std::istream throwingStream(&throwing), badbitStream(&settingBadbit), noBuffer(nullptr);
+  ChunkedBuf throwing(src, src.size(), ChunkedBuf::Throws), settingBadbit(src, src.size(), ChunkedBuf::SetsBadbit),
+      throwingNoText(src, src.size(), ChunkedBuf::ThrowsWithoutText),
+      throwingNonStandard(src, src.size(), ChunkedBuf::ThrowsNonStandard);
+  std::istream throwingStream(&throwing), badbitStream(&settingBadbit), noTextStream(&throwingNoText),
+      nonStandardStream(&throwingNonStandard), noBuffer(nullptr);
   settingBadbit.stream = &badbitStream;
   std::istringstream failedBefore("<?php echo 1;");
   failedBefore.setstate(std::ios_base::failbit);
@@ -292,6 +298,8 @@ TEST(Parse, ReadFailures) {
   } cases[] = {
       {throwingStream, "f.php:1:14: read error: disk on fire", 1},
       {badbitStream, "f.php:1:14: read error: the input stream failed", 1},
+      {noTextStream, "f.php:1:14: read error: the input stream failed", 1},
+      {nonStandardStream, "f.php:1:14: read error: the input stream failed", 1},
       {noBuffer, "f.php:1:1: read error: the input stream has no buffer", 0},
       {failedBefore, "f.php:1:1: read error: the input stream is in a failed state", 0},
   };
@@ -480,6 +488,17 @@ TEST(Parse, ReadsStandardInputThroughSignals) {
   EXPECT_TRUE(r.accepted) << r.message;
   EXPECT_EQ(r.root->Position()->EndPos, static_cast<int64_t>(kLongEcho.size()) - 1);
   EXPECT_GT(signals, 10);
+}
+
+// An error flag that an earlier operation left on C's stdin (here a write
+// to it, which fails) is not a read error of the parse that follows.
+TEST(Parse, ReadsStandardInputAfterAStaleError) {
+  EXPECT_EQ(std::fputc('x', stdin), EOF);
+  ASSERT_NE(std::ferror(stdin), 0);
+  const ParseResult r = ParseStdinFedThroughAPipe(kLongEcho, 2, std::chrono::milliseconds(1));
+  EXPECT_TRUE(r.accepted) << r.message;
+  EXPECT_EQ(r.messages, std::vector<std::string>{});
+  EXPECT_EQ(r.root->Position()->EndPos, static_cast<int64_t>(kLongEcho.size()) - 1);
 }
 
 // A file stream whose read fails (the file a directory) fails the parse

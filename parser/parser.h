@@ -37,11 +37,12 @@ node::NodePtr Parse(std::string_view src, std::string_view fName);
 // PHP part ways" says more): a byte-order mark that opens the input is
 // skipped silently; one after it is reported (a message) and kept as
 // content: text inside a string, inline HTML or a comment, a syntax error in
-// code. A name takes `_`, ASCII letters and digits (a digit never first),
-// the byte 0x7F and the letters and decimal digits of UTF-8 text beyond
-// ASCII; any other byte from 0x80 up in a name is a syntax error in code (in
-// an interpolated string the name ends there). A block comment that is
-// never closed runs to the end of the input and is dropped, with no message.
+// code. A name takes `_`, ASCII letters and digits (an ASCII digit never
+// first), the byte 0x7F and the letters and decimal digits of UTF-8 text
+// beyond ASCII; any other byte from 0x80 up in a name is a syntax error in
+// code (in an interpolated string the name ends there). A block comment
+// that is never closed runs to the end of the input and is dropped, with no
+// message.
 struct ParseResult {
   node::NodePtr root;
   bool accepted = false;
