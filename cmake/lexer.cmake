@@ -12,10 +12,10 @@ set(PHPPARSER_SCANNER_RE ${CMAKE_CURRENT_SOURCE_DIR}/parser/scanner.re)
 set(PHPPARSER_SCANNER_CPP ${CMAKE_CURRENT_BINARY_DIR}/generated/parser/scanner.cpp)
 # The scanner has no date, and its #line directives name the .re and the
 # scanner itself by their paths from where the library is compiled: it is
-# the same file from any checkout path, while the build folder stands at the
-# same place relative to the checkout. re2c writes its output through a
-# temporary file of mode 0600; cmake/re2c.cmake rewrites it as a new file,
-# with the mode of the other generated sources.
+# the same file from any checkout path, while the real build folder (links
+# resolved) stands at the same place relative to the real checkout. re2c
+# writes its output through a temporary file of mode 0600; cmake/re2c.cmake
+# rewrites it as a new file, with the mode of the other generated sources.
 phpparser_path_from_compile_dir(_scanner_re_from_build ${PHPPARSER_SCANNER_RE})
 phpparser_path_from_compile_dir(_scanner_cpp_from_build ${PHPPARSER_SCANNER_CPP})
 add_custom_command(

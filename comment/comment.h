@@ -8,8 +8,10 @@
 // comment before a token that begins no node reaches none. Such tokens are,
 // among others, "}", ")", "]", ",", the ";" or "?>" that ends a statement,
 // the "{" of a function, class, namespace or switch body, an infix operator,
-// the "&" after "=" or "=>" (but in a foreach, whose value holds the comments
-// before its "&"), a postfix "++" or "--", a call's "(", the "(" of a
+// the "&" after "=" or "=>" (one in a foreach's array expression too, as in
+// "foreach ([1 => &$x] as $v)"; but not the "&" before the loop's value
+// variable, "as &$v" or "as $k => &$v", whose variable holds the comments
+// before it), a postfix "++" or "--", a call's "(", the "(" of a
 // parenthesised value that begins no node ("$x = (...)") or of an anonymous
 // class's arguments, the ":" of a label, a "case" or a return type, a
 // closure's "use"; a comment at the end of the input reaches none either.

@@ -455,11 +455,12 @@ bool ReadStdioSynced(std::streambuf& sb, std::string& out, std::string& error) {
   if (synced == nullptr) return false;
   std::FILE* file = synced->file();
   // The flags an earlier operation left on the C stream are not this read's
-  // (the C++ stream's own state was checked before). A stale error flag is
-  // cleared, so that ferror tells only this read's errors. An end of input
-  // already met stays, as stdio keeps it: nothing more is read, and the
-  // flags are left as they were (clearerr would drop both).
-  if (std::feof(file)) return true;
+  // (the C++ stream's own state was checked before): both are cleared, so
+  // that ferror tells only this read's errors and an end of input met
+  // before (a terminal's Ctrl-D, a FIFO whose writer closed, a file read to
+  // its end that has grown since) does not hide what the source delivers
+  // now. The reading then goes on until a read gives the end; a source
+  // truly at its end gives nothing more.
   std::clearerr(file);
   constexpr std::size_t kChunk = std::size_t{1} << 16;
   for (;;) {

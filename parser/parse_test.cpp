@@ -501,6 +501,40 @@ TEST(Parse, ReadsStandardInputAfterAStaleError) {
   EXPECT_EQ(r.root->Position()->EndPos, static_cast<int64_t>(kLongEcho.size()) - 1);
 }
 
+// An end of input that an earlier read met on C's stdin does not end the
+// parse's read: stdin is a file that C code read to its end with getc, and
+// another writer then appends a source to it, as to a log being written.
+// The appended source is parsed whole, as from a string.
+TEST(Parse, ReadsStandardInputAfterAnEndMetBefore) {
+  char path[] = "/tmp/phpparser_stdin_XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  const int appender = open(path, O_WRONLY | O_APPEND);
+  unlink(path);
+  ASSERT_GE(appender, 0);
+  const std::string before = "read before the parse\n";
+  const std::string src = "<?php /*c*/ echo 1;\n$a = [1, /*d*/ 2];\n";
+  ASSERT_EQ(write(appender, before.data(), before.size()), static_cast<ssize_t>(before.size()));
+  ParseResult r;
+  {
+    const StdinSwap swap(fd);
+    close(fd);
+    std::string read;
+    for (int c; (c = std::getc(stdin)) != EOF;) read.push_back(static_cast<char>(c));
+    EXPECT_EQ(read, before);
+    ASSERT_NE(std::feof(stdin), 0);
+    ASSERT_EQ(write(appender, src.data(), src.size()), static_cast<ssize_t>(src.size()));
+    r = ParseWithStatus(std::cin, "stdin");
+  }
+  close(appender);
+  const ParseResult fromBytes = ParseWithStatus(std::string_view(src), "stdin");
+  EXPECT_TRUE(r.accepted) << r.message;
+  EXPECT_EQ(r.messages, std::vector<std::string>{});
+  EXPECT_EQ(r.root->Position()->StartPos, fromBytes.root->Position()->StartPos);
+  EXPECT_EQ(r.root->Position()->EndPos, fromBytes.root->Position()->EndPos);
+  EXPECT_EQ(testsupport::Sexp(r.root), testsupport::Sexp(fromBytes.root));
+}
+
 // A file stream whose read fails (the file a directory) fails the parse
 // with a read error that gives the stream's own reason.
 TEST(Parse, ReadErrorsOfFileStreams) {

@@ -24,6 +24,15 @@ namespace php::parser {
 // comment lists read out of it are valid only while a handle of the tree
 // is held (see node/node.h). A parse that runs out of memory ends with
 // std::bad_alloc and leaks nothing.
+//
+// A stream is read to its end before it is parsed. When it is std::cin
+// synchronised with C's stdio (the default), the parse first clears stdin's
+// end-of-file and error flags, as clearerr does, so that an end met before
+// (a terminal's Ctrl-D, a FIFO's first writer gone, a file read to its end
+// that has grown since) does not hide what stdin delivers now. An error
+// that the caller met earlier on stdin is then no longer visible through
+// ferror; a read error of this parse's own is reported as its read error
+// (in ParseWithStatus's result, on the standard error stream by Parse).
 node::NodePtr Parse(std::istream& src, std::string_view fName);
 node::NodePtr Parse(std::string_view src, std::string_view fName);
 
@@ -68,6 +77,7 @@ struct ParseResult {
   int64_t errorPos = -1;
   int64_t errorColumn = -1;
 };
+// A stream is read as Parse reads it, stdin's flags cleared first (above).
 ParseResult ParseWithStatus(std::istream& src, std::string_view fName);
 ParseResult ParseWithStatus(std::string_view src, std::string_view fName);
 
