@@ -504,7 +504,9 @@ TEST(Parse, ReadsStandardInputAfterAStaleError) {
 // An end of input that an earlier read met on C's stdin does not end the
 // parse's read: stdin is a file that C code read to its end with getc, and
 // another writer then appends a source to it, as to a log being written.
-// The appended source is parsed whole, as from a string.
+// The appended source is parsed whole, as from a string. A second parse,
+// the file now truly at its end, reads nothing more: an empty source,
+// accepted.
 TEST(Parse, ReadsStandardInputAfterAnEndMetBefore) {
   char path[] = "/tmp/phpparser_stdin_XXXXXX";
   const int fd = mkstemp(path);
@@ -515,7 +517,7 @@ TEST(Parse, ReadsStandardInputAfterAnEndMetBefore) {
   const std::string before = "read before the parse\n";
   const std::string src = "<?php /*c*/ echo 1;\n$a = [1, /*d*/ 2];\n";
   ASSERT_EQ(write(appender, before.data(), before.size()), static_cast<ssize_t>(before.size()));
-  ParseResult r;
+  ParseResult r, atEnd;
   {
     const StdinSwap swap(fd);
     close(fd);
@@ -525,6 +527,7 @@ TEST(Parse, ReadsStandardInputAfterAnEndMetBefore) {
     ASSERT_NE(std::feof(stdin), 0);
     ASSERT_EQ(write(appender, src.data(), src.size()), static_cast<ssize_t>(src.size()));
     r = ParseWithStatus(std::cin, "stdin");
+    atEnd = ParseWithStatus(std::cin, "stdin");
   }
   close(appender);
   const ParseResult fromBytes = ParseWithStatus(std::string_view(src), "stdin");
@@ -533,6 +536,10 @@ TEST(Parse, ReadsStandardInputAfterAnEndMetBefore) {
   EXPECT_EQ(r.root->Position()->StartPos, fromBytes.root->Position()->StartPos);
   EXPECT_EQ(r.root->Position()->EndPos, fromBytes.root->Position()->EndPos);
   EXPECT_EQ(testsupport::Sexp(r.root), testsupport::Sexp(fromBytes.root));
+  const ParseResult empty = ParseWithStatus(std::string_view(), "stdin");
+  EXPECT_TRUE(atEnd.accepted) << atEnd.message;
+  EXPECT_EQ(atEnd.messages, std::vector<std::string>{});
+  EXPECT_EQ(testsupport::Sexp(atEnd.root), testsupport::Sexp(empty.root));
 }
 
 // A file stream whose read fails (the file a directory) fails the parse
